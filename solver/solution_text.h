@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "core/equation_store.h"
+
+// Composes store.solutionLines[0 .. n-1], one "x[k] = ..." line per unknown,
+// each ended by "\r\n", and zeroes every solution entry it turned into text.
+void BuildSolutionLines(EquationStore& store, int n);
+
+// The text of the solution box: lines 0 .. n-1 joined, nothing between them.
+std::string JoinSolutionLines(const EquationStore& store, int n);

@@ -1,0 +1,57 @@
+#pragma once
+
+// A dialog layout as data: every control with its kind, number, text,
+// position and size in dialog units, and style. The window layer builds the
+// widgets from it; the layouts themselves live with the program's resources.
+
+#include <string>
+#include <vector>
+
+enum class ControlKind {
+  Edit,
+  PushButton,
+  DefaultPushButton,
+  StaticText,
+  GroupBox,
+  Icon,
+};
+
+// Style flags of a control; several may be combined.
+enum ControlStyle : unsigned {
+  kStyleNone = 0,
+  kStyleTabStop = 1u << 0,
+  kStyleBorder = 1u << 1,
+  kStyleReadOnly = 1u << 2,
+  kStyleMultiLine = 1u << 3,
+  kStyleAutoHScroll = 1u << 4,    // scrolls horizontally as typed
+  kStyleAutoVScroll = 1u << 5,
+  kStyleHScrollBar = 1u << 6,
+  kStyleVScrollBar = 1u << 7,
+  kStyleWantReturn = 1u << 8,     // takes the Enter key for itself
+  kStyleLeftAligned = 1u << 9,
+  kStyleCentered = 1u << 10,      // centred both ways
+  kStyleRaisedBorder = 1u << 11,  // raised double border
+  kStyleNoPrefix = 1u << 12,      // '&' shown as is, no mnemonic
+  kStyleGroup = 1u << 13,
+};
+
+inline constexpr int kNoControlNumber = -1;
+
+struct ControlTemplate {
+  ControlKind kind;
+  int number;         // control number; kNoControlNumber when nothing addresses it
+  std::string text;   // UTF-8; '&' marks a mnemonic unless kStyleNoPrefix
+  int x, y, width, height;  // dialog units
+  unsigned style;
+  int iconResource = 0;     // for ControlKind::Icon
+};
+
+struct DialogTemplate {
+  int resource;
+  std::string caption;
+  std::string fontName;  // asked for first; fallbacks are the layer's business
+  int pointSize;
+  int x, y, width, height;  // dialog units
+  bool minimizeBox;
+  std::vector<ControlTemplate> controls;  // template order, also the tab order
+};
