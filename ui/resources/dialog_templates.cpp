@@ -1,0 +1,110 @@
+#include "ui/resources/dialog_templates.h"
+
+#include "ui/resources/resource_ids.h"
+#include "ui/resources/strings.h"
+
+namespace {
+
+constexpr const char* kDialogFont = "ＭＳ Ｐゴシック";
+
+// Single-line entry boxes and the read-only labels beside them.
+constexpr unsigned kEntryStyle = kStyleBorder | kStyleTabStop | kStyleAutoHScroll;
+constexpr unsigned kLabelStyle = kStyleBorder | kStyleReadOnly | kStyleAutoHScroll;
+// The two multi-line text boxes: read-only, unwrapped, both scroll bars.
+constexpr unsigned kTextBoxStyle = kStyleBorder | kStyleMultiLine | kStyleReadOnly |
+                                   kStyleWantReturn | kStyleAutoHScroll |
+                                   kStyleAutoVScroll | kStyleHScrollBar |
+                                   kStyleVScrollBar;
+
+DialogTemplate MakeSolverDialogTemplate() {
+  using K = ControlKind;
+  constexpr int none = kNoControlNumber;
+  DialogTemplate t;
+  t.resource = IDD_SOLVER_DIALOG;
+  t.caption = "Kesto Vantor for Windows95   ver2.1";
+  t.fontName = kDialogFont;
+  t.pointSize = 9;
+  t.x = 0;
+  t.y = 0;
+  t.width = 305;
+  t.height = 251;
+  t.minimizeBox = true;
+  // Template order is the tab order.
+  t.controls = {
+      {K::Edit, IDC_N, "", 32, 55, 25, 14, kEntryStyle},
+      {K::Edit, IDC_REAL, "", 179, 57, 46, 12, kEntryStyle},
+      {K::Edit, IDC_IMAG, "", 236, 57, 46, 12, kEntryStyle},
+      {K::DefaultPushButton, IDC_SOLVE, "&Solve", 243, 104, 50, 14, kStyleTabStop},
+      {K::PushButton, IDC_CLEAR, "&Clear", 243, 128, 50, 14, kStyleTabStop},
+      {K::PushButton, IDC_VERSION, "&Version", 243, 152, 50, 14, kStyleTabStop},
+      {K::PushButton, IDC_EXIT, "E&xit", 243, 177, 50, 14, kStyleTabStop},
+      {K::Edit, IDC_EQUATION_LABEL, "", 76, 56, 33, 14, kLabelStyle},
+      {K::Edit, IDC_TERM_LABEL, "", 121, 56, 46, 14, kLabelStyle},
+      {K::Edit, IDC_SOLUTION, "", 17, 180, 205, 55, kTextBoxStyle},
+      {K::StaticText, none, "ｎ ＝", 14, 58, 14, 8, kStyleLeftAligned},
+      {K::StaticText, none, "＝", 169, 59, 8, 8, kStyleLeftAligned},
+      {K::GroupBox, none, "■未知数の数", 7, 42, 60, 42, kStyleNone},
+      {K::StaticText, none, "(1≦ｎ≦100)", 17, 74, 37, 8, kStyleLeftAligned},
+      {K::GroupBox, none, "■係数決定", 70, 42, 228, 42, kStyleNone},
+      {K::GroupBox, none, "■解 (不定解は媒介変数 ｔ[ｎ] を用いて表します)", 7, 170, 227,
+       73, kStyleNone},
+      {K::StaticText, none, "Kesto Vantor for Windows95 ver2.1", 7, 7, 291, 24,
+       kStyleCentered | kStyleRaisedBorder},
+      {K::StaticText, none, kCopyrightLine, 186, 31, 112, 8, kStyleLeftAligned},
+      {K::StaticText, none, "＋", 226, 59, 8, 8, kStyleLeftAligned},
+      {K::StaticText, none, "ｉ", 286, 58, 8, 8, kStyleLeftAligned},
+      {K::Edit, IDC_LISTING, "", 17, 100, 205, 56, kTextBoxStyle},
+      {K::GroupBox, none, "■方程式 (係数が入力されていない式は [No Data] とします)", 7,
+       88, 227, 77, kStyleNone},
+      {K::GroupBox, none, "■Button", 237, 87, 61, 156, kStyleNone},
+      {K::StaticText, none, "：", 111, 59, 8, 8, kStyleLeftAligned},
+  };
+  return t;
+}
+
+DialogTemplate MakeAboutDialogTemplate() {
+  using K = ControlKind;
+  constexpr int none = kNoControlNumber;
+  DialogTemplate t;
+  t.resource = IDD_ABOUTBOX;
+  t.caption = "■Version Information - Kesto Vantor";
+  t.fontName = kDialogFont;
+  t.pointSize = 9;
+  t.x = 0;
+  t.y = 0;
+  t.width = 215;
+  t.height = 43;
+  t.minimizeBox = false;
+  t.controls = {
+      {K::Icon, none, "", 11, 10, 20, 20, kStyleNone, IDR_MAINFRAME},
+      {K::StaticText, none, "Kesto Vantor for Windows95  Ver2.1", 40, 9, 130, 8,
+       kStyleLeftAligned | kStyleNoPrefix},
+      {K::StaticText, none, kCopyrightLine, 40, 24, 119, 8, kStyleLeftAligned},
+      {K::DefaultPushButton, IDC_ABOUT_OK, "OK", 176, 7, 32, 14,
+       kStyleGroup | kStyleTabStop},
+  };
+  return t;
+}
+
+}  // namespace
+
+const DialogTemplate& SolverDialogTemplate() {
+  static const DialogTemplate t = MakeSolverDialogTemplate();
+  return t;
+}
+
+const DialogTemplate& AboutDialogTemplate() {
+  static const DialogTemplate t = MakeAboutDialogTemplate();
+  return t;
+}
+
+const DialogTemplate* FindDialogTemplate(int resource) {
+  switch (resource) {
+    case IDD_SOLVER_DIALOG:
+      return &SolverDialogTemplate();
+    case IDD_ABOUTBOX:
+      return &AboutDialogTemplate();
+    default:
+      return nullptr;
+  }
+}

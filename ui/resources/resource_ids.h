@@ -1,0 +1,29 @@
+#pragma once
+
+// Numbers of the program's resources and of the controls that code addresses.
+
+// Dialog layouts, strings, icons.
+inline constexpr int IDD_ABOUTBOX = 100;
+inline constexpr int IDS_ABOUTBOX = 101;  // text of the version item of the system menu
+inline constexpr int IDD_SOLVER_DIALOG = 102;
+inline constexpr int IDR_MAINFRAME = 128;  // the program icon
+
+// Command of the version item appended to the system menu.
+inline constexpr int IDM_VERSION = 0x10;
+
+// Push buttons that end a dialog through its exchange: Exit of the main
+// dialog, OK of the version box.
+inline constexpr int IDC_EXIT = 1;
+inline constexpr int IDC_ABOUT_OK = 1;
+
+// Controls of the main dialog.
+inline constexpr int IDC_N = 1000;
+inline constexpr int IDC_REAL = 1002;
+inline constexpr int IDC_EQUATION_LABEL = 1003;
+inline constexpr int IDC_TERM_LABEL = 1004;
+inline constexpr int IDC_IMAG = 1005;
+inline constexpr int IDC_SOLVE = 1006;
+inline constexpr int IDC_SOLUTION = 1007;
+inline constexpr int IDC_VERSION = 1009;
+inline constexpr int IDC_CLEAR = 1010;
+inline constexpr int IDC_LISTING = 1011;
