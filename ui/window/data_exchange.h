@@ -1,0 +1,66 @@
+#pragma once
+
+// One run of a dialog's data exchange: towards the boxes (loading, the
+// dialog's first exchange) or from the boxes into the members (saving).
+//
+// Saving stops at the first failure: a box whose text does not parse, or a
+// MinMaxInt range check that fails. The exchange then shows its message in a
+// modal warning box with the dialog's caption, puts the focus on the failing
+// box and selects all its text, and every later call of this exchange does
+// nothing, so the members from that box on keep their values. A value that
+// parsed but fails its range check has already been stored. While the
+// message is shown and the focus moves, no kill-focus notification of the
+// dialog is delivered, so one exchange shows at most one message.
+//
+// Messages: "整数を入力してください。" (not an integer),
+// "<lo> から <hi> までの整数を入力してください。" (out of range),
+// "数値を入力してください。" (not a number).
+
+#include <string>
+#include <vector>
+
+class Dialog;
+class EditBox;
+
+struct ExchangeResult {
+  bool succeeded = true;
+  int failedControl = -1;         // the box that stopped a failed exchange
+  std::vector<int> readControls;  // boxes whose value reached its member, in order
+
+  // True when the member bound to box `number` was assigned by this
+  // exchange (in either direction: when loading, the box was written). An n
+  // rejected by its range check counts as read: the member holds it.
+  bool WasRead(int number) const;
+  explicit operator bool() const { return succeeded; }
+};
+
+class DataExchange {
+ public:
+  DataExchange(Dialog& dialog, bool saving);
+
+  bool IsSaving() const { return saving_; }
+  bool Failed() const { return !result_.succeeded; }
+  const ExchangeResult& Result() const { return result_; }
+
+  // Binds `box` to the control with this number (both directions).
+  void Control(int number, EditBox& box);
+
+  // Saving: parses the box as an integer / a number, or takes its text.
+  // Loading: writes the value into the box (an int in decimal, a double
+  // with 15 significant digits, a text as is).
+  void Text(int number, int& value);
+  void Text(int number, double& value);
+  void Text(int number, std::string& value);
+
+  // Saving only: fails unless lo <= value <= hi, blaming the box of the
+  // Text call just before it.
+  void MinMaxInt(int& value, int lo, int hi);
+
+ private:
+  void Fail(int number, const std::string& message);
+
+  Dialog& dialog_;
+  bool saving_;
+  int lastControl_ = -1;
+  ExchangeResult result_;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+// A handle on one edit box of a dialog, found by its control number. The
+// dialog's data exchange binds it (DataExchange::Control); before that, and
+// after the dialog is gone, every call does nothing and reads are empty.
+
+#include <string>
+
+#include "ui/window/window_handle.h"
+
+class Dialog;
+
+class EditBox {
+ public:
+  EditBox() = default;
+
+  bool IsBound() const;
+  int ControlNumber() const { return number_; }
+
+  // Replaces the whole text in one call; "\r\n" (and a lone "\n") become
+  // line breaks of a multi-line box. A multi-line read-only box keeps its
+  // scroll position where the new text allows. Clears the modified flag.
+  void SetWindowText(const std::string& utf8);
+
+  // The whole text, UTF-8; the lines of a multi-line box end in "\r\n"
+  // between them, as they were set.
+  std::string GetWindowText() const;
+
+  // Moves the keyboard focus to this box. Synchronous: the box that loses
+  // the focus has had its kill-focus notification when this returns.
+  void SetFocus();
+
+  // Selects the whole text without scrolling the box.
+  void SelectAll();
+
+  // True when the user has changed the text (typing, pasting, deleting)
+  // since the program last set it with SetWindowText or SetModified(false).
+  bool IsModified() const;
+  void SetModified(bool modified);
+
+  // This box's window, to compare with Dialog::GetFocus().
+  WindowHandle Handle() const;
+  bool HasFocus() const;
+
+ private:
+  friend class DataExchange;
+  Dialog* dialog_ = nullptr;
+  int number_ = -1;
+};
+
+inline bool operator==(const EditBox& box, WindowHandle window) {
+  return !window.IsNull() && box.Handle() == window;
+}
