@@ -80,6 +80,9 @@ const TextCase kTextCases[] = {
     {5e-324, "4.940656e-324"},
     {0.0078125, "0.007812"},  // 1/128: an exact tie at six decimals, to even
     {0.0234375, "0.023438"},  // 3/128: to even, upwards
+    {137438953472.015625, "137438953472.01562"},  // 2^37 + 2^-6: a tie at five decimals
+    {137438953472.046875, "137438953472.04688"},
+    {-0.000005, "-0.000005"},
     {999999999999999.0, "999999999999999"},
     {999999999999999.5, "999999999999999.5"},
     {1e15, "1.000000e+15"},   // the large bound is not below itself
@@ -156,6 +159,15 @@ std::vector<double> CrossCheckValues() {
     add(std::ldexp(static_cast<double>(numerator), -static_cast<int>(rng() % 40)));
   }
   for (int i = 0; i < 5000; ++i) add(static_cast<double>(rng() >> (rng() % 64)));
+  // Large values with a binary fraction: their last decimals are exact ties
+  // now and then.
+  for (int i = 0; i < 10000; ++i) {
+    const double whole = static_cast<double>(rng() >> (11 + rng() % 40));
+    const int fractionBits = 1 + static_cast<int>(rng() % 20);
+    const double fraction =
+        std::ldexp(static_cast<double>(rng() % (std::uint64_t{1} << fractionBits)), -fractionBits);
+    add(whole + fraction);
+  }
   for (const double bound : {1e15, std::pow(0.1, 6), 1e-6, 1e-5, 0.5e-6, 1.0, 0.1}) {
     double up = bound, down = bound;
     for (int i = 0; i < 20; ++i) {

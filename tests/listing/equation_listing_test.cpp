@@ -43,6 +43,14 @@ class ListingTest : public ::testing::Test {
   std::unique_ptr<EquationStore> store_ = std::make_unique<EquationStore>();
 };
 
+// "<e> ", the head of line e.
+std::string Head(int e) {
+  std::string head(1, '<');
+  head += std::to_string(e);
+  head += "> ";
+  return head;
+}
+
 // One equation: its n + 1 entries and the text after the head "<1> ".
 struct EquationCase {
   const char* label;
@@ -125,7 +133,7 @@ TEST_P(EquationTable, ListsTheEquation) {
   SetEquation(1, c.entries);
   const int n = static_cast<int>(c.entries.size()) - 1;
   std::string expected = std::string("<1>") + c.line + "\r\n";
-  for (int e = 2; e <= n; ++e) expected += "<" + std::to_string(e) + ">  [ No Data ]\r\n";
+  for (int e = 2; e <= n; ++e) expected += Head(e) + " [ No Data ]\r\n";
   EXPECT_EQ(ComposeEquationListing(*store_, n), expected) << c.label;
   EXPECT_TRUE(AllLinesEmpty()) << c.label;
 }
@@ -251,7 +259,7 @@ TEST_F(ListingTest, EveryNFromMinusThousandToThousandIsSafe) {
     } else {
       const std::vector<std::string> lines = Lines(text);
       ASSERT_EQ(lines.size(), static_cast<std::size_t>(n)) << "n = " << n;
-      const std::string head = "<" + std::to_string(n) + ">  x[1]" + (n > 1 ? "+x[2]" : " = ");
+      const std::string head = Head(n) + " x[1]" + (n > 1 ? "+x[2]" : " = ");
       ASSERT_EQ(lines.back().rfind(head, 0), 0u) << "n = " << n << ": " << lines.back();
       ASSERT_EQ(lines.back().substr(lines.back().size() - 4), " = 1") << "n = " << n;
     }
