@@ -168,6 +168,8 @@ class Dialog {
   Dialog* parent_;
   DialogWidget* widget_ = nullptr;  // owned; deleted with the dialog
   SystemMenu systemMenu_;
+  Icon bigIcon_;
+  Icon smallIcon_;
   KillFocusGuard guard_;
   std::map<int, std::function<void()>> clicked_;
   std::map<int, std::function<void()>> killFocus_;

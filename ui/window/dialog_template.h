@@ -44,6 +44,7 @@ struct ControlTemplate {
   int x, y, width, height;  // dialog units
   unsigned style;
   int iconResource = 0;     // for ControlKind::Icon
+  std::string accessibleName = {};  // for assistive tools; empty: the text, or "control <number>"
 };
 
 struct DialogTemplate {

@@ -28,6 +28,9 @@ std::string ChooseDialogFontFamily(const std::string& requested,
                                    const std::vector<std::string>& installed,
                                    const std::vector<std::string>& japanese);
 
+// The family chosen as above from the fonts installed on this system.
+std::string DialogFontFamily(const std::string& requestedFamily);
+
 // The base units of the dialog font of a layout (family chosen as above,
 // at `pointSize`), measured on this display.
 DialogBaseUnits MeasureDialogBaseUnits(const std::string& requestedFamily, int pointSize);

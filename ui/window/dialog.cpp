@@ -1,0 +1,348 @@
+#include "ui/window/dialog.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
+#include <QWindow>
+
+#include "ui/window/application.h"
+#include "ui/window/dialog_widget.h"
+#include "ui/window/paint_context.h"
+
+namespace {
+
+ModalRunHook& ModalHook() {
+  static ModalRunHook hook;
+  return hook;
+}
+
+// The text of a static control: '&' marks a mnemonic (not shown), "&&" is
+// one '&', unless the layout says the text has no prefix.
+QString StaticText(const ControlTemplate& c) {
+  const QString text = QString::fromStdString(c.text);
+  if (c.style & kStyleNoPrefix) return text;
+  QString shown;
+  for (int i = 0; i < text.size(); ++i) {
+    if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+    shown += text[i];
+  }
+  return shown;
+}
+
+QString AccessibleName(const ControlTemplate& c) {
+  if (!c.accessibleName.empty()) return QString::fromStdString(c.accessibleName);
+  if (!c.text.empty()) {
+    ControlTemplate plain = c;
+    plain.style &= ~kStyleNoPrefix;
+    return StaticText(plain);
+  }
+  return QStringLiteral("control %1").arg(c.number);
+}
+
+}  // namespace
+
+ModalRunHook SetModalRunHook(ModalRunHook hook) {
+  ModalRunHook previous = std::move(ModalHook());
+  ModalHook() = std::move(hook);
+  return previous;
+}
+
+Dialog::Dialog(const DialogTemplate& layout, Dialog* parent) : layout_(layout), parent_(parent) {}
+
+Dialog::~Dialog() {
+  ending_ = true;
+  delete widget_;  // its destructor clears widget_
+}
+
+void Dialog::Build() {
+  QWidget* parentWidget = parent_ != nullptr ? parent_->Window() : QApplication::activeWindow();
+  widget_ = new DialogWidget(this, parentWidget);
+  DialogWidget* w = widget_;
+  w->setObjectName(QString::number(layout_.resource));
+  w->setWindowTitle(QString::fromStdString(layout_.caption));
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (layout_.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+  w->setWindowFlags(flags);
+
+  const DialogBaseUnits base = BaseUnits();
+  QFont font(QString::fromStdString(DialogFontFamily(layout_.fontName)), layout_.pointSize);
+  w->setFont(font);
+  w->setFixedSize(DialogUnitsToPixelsX(layout_.width, base),
+                  DialogUnitsToPixelsY(layout_.height, base));
+
+  std::vector<QWidget*> focusable;
+  std::vector<QWidget*> background;
+  for (const ControlTemplate& c : layout_.controls) {
+    QWidget* control = nullptr;
+    switch (c.kind) {
+      case ControlKind::Edit:
+        if (c.style & kStyleMultiLine) {
+          auto* box = new TextBoxControl(w, c.number, (c.style & kStyleWantReturn) != 0);
+          box->setLineWrapMode(QPlainTextEdit::NoWrap);
+          box->setReadOnly((c.style & kStyleReadOnly) != 0);
+          box->setTextInteractionFlags(
+              (c.style & kStyleReadOnly)
+                  ? (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)
+                  : Qt::TextEditorInteraction);
+          box->setTabChangesFocus(true);
+          box->setVerticalScrollBarPolicy((c.style & kStyleVScrollBar) ? Qt::ScrollBarAlwaysOn
+                                                                        : Qt::ScrollBarAsNeeded);
+          box->setHorizontalScrollBarPolicy((c.style & kStyleHScrollBar)
+                                                ? Qt::ScrollBarAlwaysOn
+                                                : Qt::ScrollBarAsNeeded);
+          if (!(c.style & kStyleBorder)) box->setFrameShape(QFrame::NoFrame);
+          box->setUndoRedoEnabled(false);
+          control = box;
+        } else {
+          auto* edit = new LineEditControl(w, c.number);
+          edit->setReadOnly((c.style & kStyleReadOnly) != 0);
+          edit->setFrame((c.style & kStyleBorder) != 0);
+          control = edit;
+        }
+        control->setFocusPolicy((c.style & kStyleTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+        focusable.push_back(control);
+        if ((c.style & kStyleTabStop) && w->firstTabStop == nullptr) w->firstTabStop = control;
+        break;
+      case ControlKind::PushButton:
+      case ControlKind::DefaultPushButton: {
+        auto* button = new ButtonControl(w, c.number);
+        button->setText(QString::fromStdString(c.text));
+        button->setAutoDefault(true);
+        button->setDefault(c.kind == ControlKind::DefaultPushButton);
+        button->setFocusPolicy((c.style & kStyleTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+        const int number = c.number;
+        QObject::connect(button, &QPushButton::clicked, w, [this, number] {
+          DeliverClicked(number);
+        });
+        control = button;
+        focusable.push_back(control);
+        if ((c.style & kStyleTabStop) && w->firstTabStop == nullptr) w->firstTabStop = control;
+        break;
+      }
+      case ControlKind::StaticText: {
+        auto* label = new QLabel(StaticText(c), w);
+        Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
+        if (c.style & kStyleCentered) align = Qt::AlignCenter;
+        label->setAlignment(align);
+        if (c.style & kStyleRaisedBorder) {
+          label->setFrameStyle(QFrame::WinPanel | QFrame::Raised);
+          label->setLineWidth(2);
+        }
+        label->setTextFormat(Qt::PlainText);
+        control = label;
+        background.push_back(control);
+        break;
+      }
+      case ControlKind::GroupBox: {
+        auto* group = new QGroupBox(StaticText(c), w);
+        control = group;
+        background.push_back(control);
+        break;
+      }
+      case ControlKind::Icon: {
+        auto* label = new QLabel(w);
+        const Icon icon = LoadIcon(c.iconResource);
+        if (!icon.IsNull() && !icon.Images()->large.isNull())
+          label->setPixmap(QPixmap::fromImage(icon.Images()->large));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        control = label;
+        background.push_back(control);
+        break;
+      }
+    }
+    control->setObjectName(QString::number(c.number));
+    control->setAccessibleName(AccessibleName(c));
+    control->setGeometry(DialogUnitsToPixelsX(c.x, base), DialogUnitsToPixelsY(c.y, base),
+                         DialogUnitsToPixelsX(c.width, base),
+                         DialogUnitsToPixelsY(c.height, base));
+    w->AddControl(control, c.number);
+  }
+  // Frames and texts are drawn behind the boxes and let clicks through to
+  // the dialog (a right click there opens the system menu).
+  for (QWidget* b : background) {
+    b->setAttribute(Qt::WA_TransparentForMouseEvents);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->lower();
+  }
+  for (std::size_t i = 1; i < focusable.size(); ++i)
+    QWidget::setTabOrder(focusable[i - 1], focusable[i]);
+
+  auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), w);
+  menuKey->setContext(Qt::WindowShortcut);
+  QObject::connect(menuKey, &QShortcut::activated, w, [this] { PopupSystemMenu(); });
+}
+
+bool Dialog::Create() {
+  if (widget_ != nullptr) return false;
+  ending_ = false;
+  Build();
+  const bool focusFirst = OnInitDialog();
+  if (widget_ == nullptr) return false;
+  widget_->show();
+  if (focusFirst && widget_->firstTabStop != nullptr) widget_->MoveFocus(widget_->firstTabStop);
+  return true;
+}
+
+int Dialog::DoModal() {
+  if (widget_ == nullptr && !Create()) return -1;
+  if (widget_ == nullptr) return result_;
+  if (ending_) return result_;
+  if (ModalHook()) {
+    ModalRunHook hook = ModalHook();
+    QTimer::singleShot(0, widget_, [this, hook] {
+      hook(*this);
+      if (IsOpen()) EndDialog(kIdCancel);
+    });
+  }
+  widget_->setModal(true);
+  widget_->exec();
+  return result_;
+}
+
+void Dialog::EndDialog(int result) {
+  result_ = result;
+  ending_ = true;
+  if (widget_ != nullptr) widget_->QDialog::done(result);
+}
+
+bool Dialog::IsOpen() const { return widget_ != nullptr && !ending_; }
+
+int Dialog::Result() const { return result_; }
+
+ExchangeResult Dialog::UpdateData(bool save) {
+  DataExchange dx(*this, save);
+  DoDataExchange(dx);
+  return dx.Result();
+}
+
+void Dialog::DoDataExchange(DataExchange&) {}
+
+bool Dialog::OnInitDialog() {
+  UpdateData(false);
+  return true;
+}
+
+bool Dialog::PreTranslateMessage(KeyMessage& message) { return message.IsNull(); }
+
+void Dialog::OnOK() {
+  if (!UpdateData(true).succeeded) return;
+  EndDialog(kIdOk);
+}
+
+void Dialog::OnCancel() { EndDialog(kIdCancel); }
+
+void Dialog::OnSysCommand(int id, long param) { DefaultSysCommand(id, param); }
+
+void Dialog::OnPaint(PaintContext&) {}
+
+void Dialog::OnHelp() {
+  if (Application* app = Application::Instance()) app->OnHelp();
+}
+
+void Dialog::DefaultSysCommand(int id, long) {
+  if (widget_ == nullptr) return;
+  switch (id & 0xFFF0) {
+    case kSysCommandRestore:
+      if (widget_->isMinimized()) widget_->showNormal();
+      break;
+    case kSysCommandMove:
+      if (QWindow* window = widget_->windowHandle()) window->startSystemMove();
+      break;
+    case kSysCommandMinimize:
+      if (layout_.minimizeBox) widget_->showMinimized();
+      break;
+    case kSysCommandClose:
+      OnCancel();
+      break;
+    default:  // size, maximise: the dialog has a fixed size
+      break;
+  }
+}
+
+SystemMenu* Dialog::GetSystemMenu() { return &systemMenu_; }
+
+void Dialog::PopupSystemMenu() {
+  if (widget_ == nullptr) return;
+  widget_->OpenSystemMenu(widget_->mapToGlobal(QPoint(0, 0)));
+}
+
+void Dialog::PopupSystemMenuAt(int x, int y) {
+  if (widget_ == nullptr) return;
+  widget_->OpenSystemMenu(widget_->mapToGlobal(QPoint(x, y)));
+}
+
+void Dialog::SetIcon(const Icon& icon, bool big) {
+  if (big) bigIcon_ = icon;
+  else smallIcon_ = icon;
+  if (widget_ == nullptr) return;
+  QIcon windowIcon;
+  if (!bigIcon_.IsNull() && !bigIcon_.Images()->large.isNull())
+    windowIcon.addPixmap(QPixmap::fromImage(bigIcon_.Images()->large));
+  if (!smallIcon_.IsNull() && !smallIcon_.Images()->small.isNull())
+    windowIcon.addPixmap(QPixmap::fromImage(smallIcon_.Images()->small));
+  widget_->setWindowIcon(windowIcon);
+}
+
+WindowHandle Dialog::GetFocus() const { return WindowHandle(QApplication::focusWidget()); }
+
+WindowHandle Dialog::GetDlgItem(int number) const { return WindowHandle(ControlWidget(number)); }
+
+bool Dialog::IsIconic() const { return widget_ != nullptr && widget_->isMinimized(); }
+
+ClientSize Dialog::GetClientRect() const {
+  if (widget_ == nullptr) return {0, 0};
+  return {widget_->width(), widget_->height()};
+}
+
+int Dialog::SystemIconWidth() { return 32; }
+int Dialog::SystemIconHeight() { return 32; }
+
+DialogBaseUnits Dialog::BaseUnits() const {
+  return MeasureDialogBaseUnits(layout_.fontName, layout_.pointSize);
+}
+
+QWidget* Dialog::Window() const { return widget_; }
+
+QWidget* Dialog::ControlWidget(int number) const {
+  return widget_ != nullptr ? widget_->Control(number) : nullptr;
+}
+
+void Dialog::MapClicked(int number, std::function<void()> handler) {
+  clicked_[number] = std::move(handler);
+}
+
+void Dialog::MapKillFocus(int number, std::function<void()> handler) {
+  killFocus_[number] = std::move(handler);
+}
+
+void Dialog::DeliverClicked(int number) {
+  if (ending_) return;
+  const auto it = clicked_.find(number);
+  if (it != clicked_.end()) {
+    const std::function<void()> handler = it->second;
+    handler();
+  } else if (number == kIdOkButton) {
+    OnOK();
+  } else if (number == kIdCancelButton) {
+    OnCancel();
+  }
+}
+
+void Dialog::DeliverKillFocus(int number) {
+  if (ending_ || !guard_.Admit()) return;
+  const auto it = killFocus_.find(number);
+  if (it == killFocus_.end()) return;
+  const std::function<void()> handler = it->second;
+  handler();
+}
+
+bool Dialog::OfferKey(KeyMessage& message) {
+  if (ending_) return false;
+  const bool result = PreTranslateMessage(message);
+  return result || message.IsNull();
+}

@@ -1,0 +1,264 @@
+#include "ui/window/dialog_widget.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+
+#include "ui/window/paint_context.h"
+
+// --- Controls -------------------------------------------------------------
+
+bool ControlLink::OfferKey(QWidget* self, QEvent* event) {
+  if (event->type() != QEvent::KeyPress || owner_ == nullptr) return false;
+  owner_->MarkUnhandled(nullptr);
+  return owner_->OfferKey(self, static_cast<QKeyEvent*>(event));
+}
+
+void ControlLink::MarkUnhandled(QEvent* event) {
+  // A key press that the control ignored goes on to the dialog; the dialog
+  // must not offer it a second time.
+  if (owner_ != nullptr && event->type() == QEvent::KeyPress && !event->isAccepted())
+    owner_->MarkUnhandled(event);
+}
+
+void ControlLink::FocusIn(QWidget* self, Qt::FocusReason reason) {
+  // Opening and closing a popup menu does not move the focus for us.
+  if (owner_ == nullptr || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+    return;
+  owner_->NoteFocusIn(self);
+}
+
+void ControlLink::FocusOut(QWidget* self, Qt::FocusReason reason) {
+  if (owner_ == nullptr || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+    return;
+  owner_->NoteFocusOut(self);
+}
+
+LineEditControl::LineEditControl(DialogWidget* owner, int number)
+    : QLineEdit(owner), ControlLink(owner, number) {
+  connect(this, &QLineEdit::textEdited, this, [this] { modifiedByUser = true; });
+}
+
+bool LineEditControl::event(QEvent* event) {
+  if (OfferKey(this, event)) return true;
+  const bool result = QLineEdit::event(event);
+  MarkUnhandled(event);
+  return result;
+}
+
+void LineEditControl::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  FocusIn(this, event->reason());
+}
+
+void LineEditControl::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  FocusOut(this, event->reason());
+}
+
+TextBoxControl::TextBoxControl(DialogWidget* owner, int number, bool wantReturn)
+    : QPlainTextEdit(owner), ControlLink(owner, number), wantReturn_(wantReturn) {
+  connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
+    if (removed != 0 || added != 0) modifiedByUser = true;
+  });
+}
+
+bool TextBoxControl::event(QEvent* event) {
+  if (OfferKey(this, event)) return true;
+  const bool result = QPlainTextEdit::event(event);
+  MarkUnhandled(event);
+  return result;
+}
+
+void TextBoxControl::keyPressEvent(QKeyEvent* event) {
+  if (wantReturn_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    // The box takes Enter for itself; read-only, it does nothing with it.
+    if (!isReadOnly()) QPlainTextEdit::keyPressEvent(event);
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextBoxControl::focusInEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusInEvent(event);
+  FocusIn(this, event->reason());
+}
+
+void TextBoxControl::focusOutEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusOutEvent(event);
+  FocusOut(this, event->reason());
+}
+
+ButtonControl::ButtonControl(DialogWidget* owner, int number)
+    : QPushButton(owner), ControlLink(owner, number) {}
+
+bool ButtonControl::event(QEvent* event) {
+  if (OfferKey(this, event)) return true;
+  if (event->type() == QEvent::Shortcut) {
+    // A mnemonic: take the focus as a click would, then press at once
+    // rather than after the toolkit's animation delay.
+    if (focusPolicy() != Qt::NoFocus) setFocus(Qt::ShortcutFocusReason);
+    if (isEnabled()) click();
+    return true;
+  }
+  const bool result = QPushButton::event(event);
+  MarkUnhandled(event);
+  return result;
+}
+
+// --- Key messages ---------------------------------------------------------
+
+KeyMessage KeyMessageFromEvent(const QKeyEvent& event, int targetControl) {
+  KeyMessage m;
+  m.code = event.key();
+  switch (event.key()) {
+    case Qt::Key_Up: m.key = Key::Up; break;
+    case Qt::Key_Down: m.key = Key::Down; break;
+    case Qt::Key_Left: m.key = Key::Left; break;
+    case Qt::Key_Right: m.key = Key::Right; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: m.key = Key::Return; break;
+    case Qt::Key_Escape: m.key = Key::Escape; break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: m.key = Key::Tab; break;
+    case Qt::Key_Space: m.key = Key::Space; break;
+    case Qt::Key_F1: m.key = Key::F1; break;
+    default: m.key = Key::Other; break;
+  }
+  const Qt::KeyboardModifiers mods = event.modifiers();
+  m.shift = (mods & Qt::ShiftModifier) || event.key() == Qt::Key_Backtab;
+  m.alt = (mods & Qt::AltModifier) != 0;
+  m.control = (mods & Qt::ControlModifier) != 0;
+  m.autoRepeat = event.isAutoRepeat();
+  m.targetControl = targetControl;
+  return m;
+}
+
+// --- The dialog window ----------------------------------------------------
+
+DialogWidget::DialogWidget(Dialog* dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {}
+
+DialogWidget::~DialogWidget() {
+  if (dialog_ != nullptr) dialog_->widget_ = nullptr;
+  dialog_ = nullptr;
+  // The base class hides the window and deletes the controls after this
+  // body; keep them from calling back into a half-destroyed dialog.
+  for (auto& [number, control] : controls_) {
+    if (auto* link = dynamic_cast<ControlLink*>(control)) link->Detach();
+  }
+}
+
+void DialogWidget::AddControl(QWidget* control, int number) {
+  controls_.emplace_back(number, control);
+}
+
+QWidget* DialogWidget::Control(int number) const {
+  if (number == kNoControlNumber) return nullptr;
+  for (const auto& [n, control] : controls_)
+    if (n == number) return control;
+  return nullptr;
+}
+
+bool DialogWidget::OfferKey(QWidget* target, QKeyEvent* event) {
+  if (dialog_ == nullptr) return false;
+  int number = kNoControlNumber;
+  if (auto* link = dynamic_cast<ControlLink*>(target)) number = link->Number();
+  KeyMessage message = KeyMessageFromEvent(*event, number);
+  if (!dialog_->OfferKey(message)) return false;
+  event->accept();
+  return true;
+}
+
+bool DialogWidget::event(QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const bool propagated = event == unhandled_;
+    unhandled_ = nullptr;
+    if (!propagated && OfferKey(this, static_cast<QKeyEvent*>(event))) return true;
+  }
+  return QDialog::event(event);
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+    if (dialog_ != nullptr) dialog_->OnHelp();
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {
+  OpenSystemMenu(event->globalPos());
+  event->accept();
+}
+
+void DialogWidget::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  if (dialog_ == nullptr) return;
+  QPainter painter(this);
+  PaintContext context(*this, painter);
+  dialog_->OnPaint(context);
+}
+
+void DialogWidget::accept() {
+  if (dialog_ != nullptr) dialog_->OnOK();
+}
+
+void DialogWidget::reject() {
+  if (dialog_ != nullptr) dialog_->OnCancel();
+  else QDialog::reject();
+}
+
+void DialogWidget::NoteFocusIn(QWidget* control) { focusHolder_ = control; }
+
+void DialogWidget::NoteFocusOut(QWidget* control) {
+  if (focusHolder_ != control) return;  // never had the focus for us
+  focusHolder_ = nullptr;
+  auto* link = dynamic_cast<ControlLink*>(control);
+  if (dialog_ != nullptr && link != nullptr) dialog_->DeliverKillFocus(link->Number());
+}
+
+void DialogWidget::MoveFocus(QWidget* target) {
+  QPointer<QWidget> previous = focusHolder_;
+  target->setFocus(Qt::OtherFocusReason);
+  // In an active window the toolkit has sent the focus-out already. In an
+  // inactive one it only records the new focus child; report the loss here.
+  if (previous != nullptr && previous != target && focusHolder_ == previous) {
+    NoteFocusOut(previous);
+  }
+}
+
+void DialogWidget::OpenSystemMenu(const QPoint& globalPos) {
+  if (dialog_ == nullptr) return;
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->setObjectName(QStringLiteral("systemMenu"));
+  const bool minimized = isMinimized();
+  for (const SystemMenuItem& item : dialog_->GetSystemMenu()->Items()) {
+    if (item.separator) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* action = menu->addAction(QString::fromStdString(item.text));
+    action->setData(item.command);
+    switch (item.command) {
+      case kSysCommandRestore: action->setEnabled(minimized); break;
+      case kSysCommandMove: action->setEnabled(!minimized); break;
+      case kSysCommandSize:
+      case kSysCommandMaximize: action->setEnabled(false); break;
+      case kSysCommandMinimize:
+        action->setEnabled(!minimized && dialog_->Layout().minimizeBox);
+        break;
+      default: break;
+    }
+  }
+  QPointer<DialogWidget> self = this;
+  connect(menu, &QMenu::triggered, this, [self](QAction* action) {
+    if (self != nullptr && self->dialog_ != nullptr)
+      self->dialog_->OnSysCommand(action->data().toInt(), 0);
+  });
+  menu->popup(globalPos);
+}

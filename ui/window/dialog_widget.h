@@ -1,0 +1,123 @@
+#pragma once
+
+// Inside of the window layer: the Qt widgets that a Dialog is made of. Not
+// for use outside ui/window/ and its tests.
+
+#include <QDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <vector>
+
+#include "ui/window/dialog.h"
+
+class QKeyEvent;
+
+// The two images of an Icon.
+class IconImages {
+ public:
+  QImage large;
+  QImage small;
+};
+
+class DialogWidget;
+
+// What every control of ours shares: its number, its dialog, and the hooks
+// that offer key presses and report focus changes.
+class ControlLink {
+ public:
+  ControlLink(DialogWidget* owner, int number) : owner_(owner), number_(number) {}
+  int Number() const { return number_; }
+  void Detach() { owner_ = nullptr; }
+
+ protected:
+  // True when the key press has been consumed by the pre-translation.
+  bool OfferKey(QWidget* self, QEvent* event);
+  void MarkUnhandled(QEvent* event);
+  void FocusIn(QWidget* self, Qt::FocusReason reason);
+  void FocusOut(QWidget* self, Qt::FocusReason reason);
+
+  DialogWidget* owner_;
+  int number_;
+};
+
+class LineEditControl : public QLineEdit, public ControlLink {
+ public:
+  LineEditControl(DialogWidget* owner, int number);
+  bool modifiedByUser = false;
+
+ protected:
+  bool event(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+};
+
+class TextBoxControl : public QPlainTextEdit, public ControlLink {
+ public:
+  TextBoxControl(DialogWidget* owner, int number, bool wantReturn);
+  bool modifiedByUser = false;
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  bool wantReturn_;
+};
+
+class ButtonControl : public QPushButton, public ControlLink {
+ public:
+  ButtonControl(DialogWidget* owner, int number);
+
+ protected:
+  bool event(QEvent* event) override;
+};
+
+class DialogWidget : public QDialog {
+ public:
+  DialogWidget(Dialog* dialog, QWidget* parent);
+  ~DialogWidget() override;
+
+  Dialog* Owner() const { return dialog_; }
+  QWidget* Control(int number) const;
+
+  // Moves the focus to `target` and makes sure the box that had it gets its
+  // kill-focus notification before this returns, also when the toolkit
+  // sends no focus events (a window that is not active).
+  void MoveFocus(QWidget* target);
+
+  // Hooks of the controls.
+  bool OfferKey(QWidget* target, QKeyEvent* event);
+  void MarkUnhandled(QEvent* event) { unhandled_ = event; }
+  void NoteFocusIn(QWidget* control);
+  void NoteFocusOut(QWidget* control);
+
+  void AddControl(QWidget* control, int number);
+  void OpenSystemMenu(const QPoint& globalPos);
+
+  QPointer<QWidget> firstTabStop;  // gets the focus when OnInitDialog returns true
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ public:
+  void accept() override;
+  void reject() override;
+
+ private:
+  Dialog* dialog_;
+  std::vector<std::pair<int, QWidget*>> controls_;
+  QPointer<QWidget> focusHolder_;  // edit box that has the focus and owes a kill-focus
+  QEvent* unhandled_ = nullptr;    // key press on its way from a control to the dialog
+};
+
+// Builds a key message from a toolkit key press.
+KeyMessage KeyMessageFromEvent(const QKeyEvent& event, int targetControl);

@@ -1,0 +1,97 @@
+#include "ui/window/edit_box.h"
+
+#include <QApplication>
+#include <QScrollBar>
+
+#include "ui/window/dialog.h"
+#include "ui/window/dialog_widget.h"
+
+namespace {
+
+QWidget* WidgetOf(Dialog* dialog, int number) {
+  return dialog != nullptr ? dialog->ControlWidget(number) : nullptr;
+}
+
+}  // namespace
+
+bool EditBox::IsBound() const { return WidgetOf(dialog_, number_) != nullptr; }
+
+void EditBox::SetWindowText(const std::string& utf8) {
+  QWidget* widget = WidgetOf(dialog_, number_);
+  QString text = QString::fromStdString(utf8);
+  if (auto* edit = dynamic_cast<LineEditControl*>(widget)) {
+    edit->setText(text);
+    edit->setCursorPosition(0);
+    edit->modifiedByUser = false;
+  } else if (auto* box = dynamic_cast<TextBoxControl*>(widget)) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QScrollBar* v = box->verticalScrollBar();
+    QScrollBar* h = box->horizontalScrollBar();
+    const int top = v->value();
+    const int left = h->value();
+    box->setPlainText(text);
+    // Keep the user's place where the new text is long (and wide) enough.
+    v->setValue(top);
+    h->setValue(left);
+    box->modifiedByUser = false;
+  }
+}
+
+std::string EditBox::GetWindowText() const {
+  QWidget* widget = WidgetOf(dialog_, number_);
+  if (auto* edit = dynamic_cast<QLineEdit*>(widget)) return edit->text().toStdString();
+  if (auto* box = dynamic_cast<QPlainTextEdit*>(widget)) {
+    QString text = box->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text.toStdString();
+  }
+  return {};
+}
+
+void EditBox::SetFocus() {
+  QWidget* widget = WidgetOf(dialog_, number_);
+  if (widget == nullptr) return;
+  if (auto* dialogWidget = dynamic_cast<DialogWidget*>(dialog_->Window()))
+    dialogWidget->MoveFocus(widget);
+}
+
+void EditBox::SelectAll() {
+  QWidget* widget = WidgetOf(dialog_, number_);
+  if (auto* edit = dynamic_cast<QLineEdit*>(widget)) {
+    // Caret at the start, selection to the end: the box does not scroll to
+    // the end of a long text.
+    const int length = static_cast<int>(edit->text().size());
+    edit->setSelection(length, -length);
+  } else if (auto* box = dynamic_cast<QPlainTextEdit*>(widget)) {
+    QScrollBar* v = box->verticalScrollBar();
+    QScrollBar* h = box->horizontalScrollBar();
+    const int top = v->value();
+    const int left = h->value();
+    QTextCursor cursor = box->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+    v->setValue(top);
+    h->setValue(left);
+  }
+}
+
+bool EditBox::IsModified() const {
+  QWidget* widget = WidgetOf(dialog_, number_);
+  if (auto* edit = dynamic_cast<LineEditControl*>(widget)) return edit->modifiedByUser;
+  if (auto* box = dynamic_cast<TextBoxControl*>(widget)) return box->modifiedByUser;
+  return false;
+}
+
+void EditBox::SetModified(bool modified) {
+  QWidget* widget = WidgetOf(dialog_, number_);
+  if (auto* edit = dynamic_cast<LineEditControl*>(widget)) edit->modifiedByUser = modified;
+  if (auto* box = dynamic_cast<TextBoxControl*>(widget)) box->modifiedByUser = modified;
+}
+
+WindowHandle EditBox::Handle() const { return WindowHandle(WidgetOf(dialog_, number_)); }
+
+bool EditBox::HasFocus() const {
+  QWidget* widget = WidgetOf(dialog_, number_);
+  return widget != nullptr && QApplication::focusWidget() == widget;
+}
