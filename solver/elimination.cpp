@@ -1,5 +1,6 @@
 #include "solver/elimination.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "solver/row_kernels.h"
@@ -98,17 +99,26 @@ void ReduceRows(EquationStore& store, int n) {
     while (last > q && IsExactZero(a[r][last])) --last;
     const kernels::RowRange pivotRow = kernels::Survey(a[r].data() + q, last - q + 1);
 
+    // Rows whose update is plain double arithmetic go to one batched call;
+    // the order in which different rows are updated does not matter.
+    Complex* batch[kStoreSize];
+    Complex batchFactors[kStoreSize];
+    int batched = 0;
     for (int k = 0; k < n; ++k) {
       if (k == r) continue;
       const Complex f = a[k][q];
       store.scratchFactor = f;
       const bool fFinite = IsFinite(f);
       if (fFinite && IsExactZero(f) && pivotRow.finite) continue;
+      if (pivotRow.safe && kernels::IsSafe(f)) {
+        batch[batched] = a[k].data() + q;
+        batchFactors[batched++] = f;
+        continue;
+      }
       const int end = fFinite ? last : n;
-      // Past `last` the pivot row holds zeros, which are in the safe range.
-      kernels::SubtractScaled(a[k].data() + q, a[r].data() + q, f, end - q + 1,
-                              pivotRow.safe);
+      kernels::SubtractScaled(a[k].data() + q, a[r].data() + q, f, end - q + 1, false);
     }
+    kernels::SubtractScaledRowsSafe(batch, batchFactors, batched, a[r].data() + q, last - q + 1);
     col = q + 1;
   }
 }
@@ -135,6 +145,15 @@ void ReduceColumns(EquationStore& store, int n, int rank) {
     for (int j = 0; j < n; ++j) w[n + i][j] = store.matrixA[i][j];
   }
 
+  // finite[j]: column j is known to hold no infinity or NaN. The identity
+  // block is finite; a column loses the mark once it has been updated.
+  bool finite[kStoreSize];
+  for (int j = 0; j < n; ++j) finite[j] = true;
+  for (int i = 0; i < rank; ++i) {
+    if (kernels::Survey(w[n + i].data(), n).finite) continue;
+    for (int j = 0; j < n; ++j) finite[j] = finite[j] && IsFinite(w[n + i][j]);
+  }
+
   Complex factors[kStoreSize];
   for (int i = 0; i < rank && i < n - 1; ++i) {
     const int s = n + i;
@@ -146,6 +165,9 @@ void ReduceColumns(EquationStore& store, int n, int rank) {
             w[t][i] = w[t][m];
             w[t][m] = held;
           }
+          const bool held = finite[i];
+          finite[i] = finite[m];
+          finite[m] = held;
           break;
         }
       }
@@ -166,20 +188,25 @@ void ReduceColumns(EquationStore& store, int n, int rank) {
     }
     store.scratchFactor = w[s][n - 1];
     const bool anyFactor = first <= last;
+    if (!anyFactor && finite[i]) continue;  // every product is a zero
     const bool spanSafe =
         anyFactor && kernels::Survey(factors + first, last - first + 1).safe;
 
+    int touchedFrom = n;
     for (int t = 0; t < rows; ++t) {
       const Complex x = w[t][i];
       if (IsFinite(x)) {
         if (!anyFactor || (fFinite && IsExactZero(x))) continue;
         kernels::SubtractTimesScalar(w[t].data() + first, factors + first, x,
                                      last - first + 1, spanSafe);
+        touchedFrom = std::min(touchedFrom, first);
       } else {
         kernels::SubtractTimesScalar(w[t].data() + i + 1, factors + i + 1, x,
                                      n - 1 - i, false);
+        touchedFrom = i + 1;
       }
     }
+    for (int j = touchedFrom; j < n; ++j) finite[j] = false;
   }
 }
 
@@ -188,11 +215,10 @@ void ReduceColumns(EquationStore& store, int n, int rank) {
 void WriteSolution(EquationStore& store, int n, int rank) {
   Complex constants[kStoreSize];
   for (int j = 0; j < rank; ++j) constants[j] = store.matrixA[j][n];
+  kernels::AccumulateProductRows(&store.solution[0][0], kStoreSize, &store.workMatrix[0][0],
+                                 kStoreSize, n, constants, rank);
   for (int i = 0; i < n; ++i) {
-    const MatrixRow& q = store.workMatrix[i];
-    store.solution[i][0] = kernels::AccumulateProducts(store.solution[i][0], q.data(),
-                                                       constants, rank);
-    for (int j = rank; j < n; ++j) store.solution[i][j - rank + 1] = q[j];
+    for (int j = rank; j < n; ++j) store.solution[i][j - rank + 1] = store.workMatrix[i][j];
   }
 }
 

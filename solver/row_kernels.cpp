@@ -1,5 +1,7 @@
 #include "solver/row_kernels.h"
 
+#include <limits>
+
 // The loops work on the doubles of the Complex rows (re, im, re, im, ...).
 // They are compiled once for AVX2 and once for the baseline; both keep
 // IEEE semantics per element (no fused multiply-add, no reassociation), so
@@ -13,6 +15,8 @@
 
 namespace kernels {
 namespace {
+
+constexpr int kMaxRows = 256;
 
 const double* Parts(const Complex* z) { return &z->re; }
 double* Parts(Complex* z) { return &z->re; }
@@ -43,6 +47,24 @@ void SubtractProductParts(double* __restrict target, const double* __restrict v,
 }
 
 QRV_VECTOR_CLONES
+void SubtractProductPartsRows(double* const* targets, const Complex* factors, int rows,
+                              const double* __restrict v, int count) {
+  for (int k = 0; k < rows; ++k) {
+    double* __restrict target = targets[k];
+    const double sr = factors[k].re;
+    const double si = factors[k].im;
+    for (int j = 0; j < 2 * count; j += 2) {
+      const double vr = v[j];
+      const double vi = v[j + 1];
+      const double pr = sr * vr - si * vi;
+      const double pi = sr * vi + si * vr;
+      target[j] = target[j] - pr;
+      target[j + 1] = target[j + 1] - pi;
+    }
+  }
+}
+
+QRV_VECTOR_CLONES
 void DivideParts(double* __restrict row, double pr, double pi, int count) {
   const double den = pr * pr + pi * pi;
   for (int j = 0; j < 2 * count; j += 2) {
@@ -55,15 +77,33 @@ void DivideParts(double* __restrict row, double pr, double pi, int count) {
 
 }  // namespace
 
-RowRange Survey(const Complex* values, int count) {
-  const double* parts = Parts(values);
-  bool safe = true;
-  bool finite = true;
+namespace {
+
+// Whether, over count Complex values, some part lies outside the safe range,
+// and whether some part is infinite or NaN. The safe range is tested as
+// 2^-511 <= |x| < 2^511 or x == 0, the same set as InSafeRange, in a form
+// that vectorises.
+QRV_VECTOR_CLONES
+void FindUnsafeParts(const double* __restrict parts, int count, int& unsafe, int& nonFinite) {
+  constexpr double kLow = 0x1p-511;
+  constexpr double kHigh = 0x1p511;
+  constexpr double kMax = std::numeric_limits<double>::max();
+  int outside = 0, special = 0;
   for (int j = 0; j < 2 * count; ++j) {
-    safe &= complex_detail::InSafeRange(parts[j]);
-    finite &= std::isfinite(parts[j]);
+    const double m = std::fabs(parts[j]);
+    outside |= !((m >= kLow && m < kHigh) || m == 0.0);
+    special |= !(m <= kMax);
   }
-  return {finite, safe};
+  unsafe = outside;
+  nonFinite = special;
+}
+
+}  // namespace
+
+RowRange Survey(const Complex* values, int count) {
+  int unsafe = 0, nonFinite = 0;
+  FindUnsafeParts(Parts(values), count, unsafe, nonFinite);
+  return {nonFinite == 0, unsafe == 0};
 }
 
 void AddRow(Complex* target, const Complex* source, int count) {
@@ -88,6 +128,16 @@ void SubtractScaled(Complex* target, const Complex* source, const Complex& f, in
   for (int j = 0; j < count; ++j) target[j] = target[j] - f * source[j];
 }
 
+void SubtractScaledRowsSafe(Complex* const* targets, const Complex* factors, int rows,
+                            const Complex* source, int count) {
+  double* parts[kMaxRows];
+  for (int done = 0; done < rows; done += kMaxRows) {
+    const int chunk = rows - done < kMaxRows ? rows - done : kMaxRows;
+    for (int k = 0; k < chunk; ++k) parts[k] = Parts(targets[done + k]);
+    SubtractProductPartsRows(parts, factors + done, chunk, Parts(source), count);
+  }
+}
+
 void SubtractTimesScalar(Complex* target, const Complex* factors, const Complex& x,
                          int count, bool factorsSafe) {
   if (factorsSafe && IsSafe(x)) {
@@ -97,9 +147,43 @@ void SubtractTimesScalar(Complex* target, const Complex* factors, const Complex&
   for (int j = 0; j < count; ++j) target[j] = target[j] - factors[j] * x;
 }
 
-Complex AccumulateProducts(Complex acc, const Complex* a, const Complex* b, int count) {
-  for (int j = 0; j < count; ++j) acc = acc + a[j] * b[j];
-  return acc;
+void AccumulateProductRows(Complex* acc, int accStride, const Complex* a, int aStride,
+                           int rowCount, const Complex* b, int count) {
+  const bool bSafe = Survey(b, count).safe;
+  int r = 0;
+  // Four rows at a time, each still summed strictly from the left: the four
+  // chains of additions only run side by side.
+  for (; bSafe && r + 4 <= rowCount; r += 4) {
+    const Complex* rows[4];
+    bool safe = true;
+    for (int k = 0; k < 4; ++k) {
+      rows[k] = a + static_cast<long>(r + k) * aStride;
+      safe = safe && Survey(rows[k], count).safe;
+    }
+    if (!safe) break;
+    double re[4], im[4];
+    for (int k = 0; k < 4; ++k) {
+      re[k] = acc[static_cast<long>(r + k) * accStride].re;
+      im[k] = acc[static_cast<long>(r + k) * accStride].im;
+    }
+    for (int j = 0; j < count; ++j) {
+      const double br = b[j].re;
+      const double bi = b[j].im;
+      for (int k = 0; k < 4; ++k) {
+        const double ar = rows[k][j].re;
+        const double ai = rows[k][j].im;
+        re[k] = re[k] + (ar * br - ai * bi);
+        im[k] = im[k] + (ar * bi + ai * br);
+      }
+    }
+    for (int k = 0; k < 4; ++k) acc[static_cast<long>(r + k) * accStride].set(re[k], im[k]);
+  }
+  for (; r < rowCount; ++r) {
+    Complex sum = acc[static_cast<long>(r) * accStride];
+    const Complex* row = a + static_cast<long>(r) * aStride;
+    for (int j = 0; j < count; ++j) sum = sum + row[j] * b[j];
+    acc[static_cast<long>(r) * accStride] = sum;
+  }
 }
 
 }  // namespace kernels

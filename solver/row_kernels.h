@@ -44,11 +44,19 @@ void DivideRow(Complex* row, const Complex& p, int count);
 void SubtractScaled(Complex* target, const Complex* source, const Complex& f, int count,
                     bool sourceSafe);
 
+// targets[k][j] = targets[k][j] - factors[k] * source[j] for k < rows and
+// j < count, every operand in the safe range (the caller has checked).
+void SubtractScaledRowsSafe(Complex* const* targets, const Complex* factors, int rows,
+                            const Complex* source, int count);
+
 // target[j] = target[j] - factors[j] * x. factorsSafe as above for factors.
 void SubtractTimesScalar(Complex* target, const Complex* factors, const Complex& x,
                          int count, bool factorsSafe);
 
-// acc + a[0] * b[0] + a[1] * b[1] + ..., summed from the left.
-Complex AccumulateProducts(Complex acc, const Complex* a, const Complex* b, int count);
+// For each of `rowCount` rows r: acc[r] = acc[r] + a[r][0] * b[0] + a[r][1] * b[1]
+// + ..., summed from the left. acc[r] is acc[r * accStride], a[r] starts at
+// a + r * aStride.
+void AccumulateProductRows(Complex* acc, int accStride, const Complex* a, int aStride,
+                           int rowCount, const Complex* b, int count);
 
 }  // namespace kernels
