@@ -2,7 +2,7 @@
 
 #include "ui/resources/resource_ids.h"
 
-const char* const kCopyrightLine = "Copyright (C) 2026 Kesto Vantor developers";
+const char* const kCopyrightLine = "Copyright (C) 2026 Kesto Vantor";
 
 std::string LoadResourceString(int id) {
   switch (id) {

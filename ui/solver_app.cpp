@@ -1,0 +1,21 @@
+#include "ui/solver_app.h"
+
+#include "ui/help_text.h"
+#include "ui/solver_dialog.h"
+#include "ui/window/message_box.h"
+
+SolverApp::SolverApp() : store_(std::make_unique<EquationStore>()) {}
+
+SolverApp::~SolverApp() = default;
+
+bool SolverApp::InitInstance() {
+  SolverDialog dialog(*store_);
+  mainWindow_ = &dialog;
+  dialog.DoModal();
+  mainWindow_ = nullptr;
+  return false;
+}
+
+void SolverApp::OnHelp() {
+  ShowMessageBox(mainWindow_, MessageBoxKind::Information, kHelpCaption, kHelpText);
+}

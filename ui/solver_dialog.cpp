@@ -1,0 +1,404 @@
+#include "ui/solver_dialog.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/number_text.h"
+#include "listing/equation_listing.h"
+#include "solver/elimination.h"
+#include "solver/solution_text.h"
+#include "ui/about_dialog.h"
+#include "ui/resources/dialog_templates.h"
+#include "ui/resources/program_icon.h"
+#include "ui/resources/resource_ids.h"
+#include "ui/resources/strings.h"
+#include "ui/window/icon_placement.h"
+#include "ui/window/paint_context.h"
+
+namespace {
+
+constexpr int kMaxUnknowns = 100;
+constexpr int kMaxEquation = 100;  // the cursor's fixed bounds, whatever n holds
+constexpr int kMaxTerm = 101;
+
+constexpr const char* kStartHint =
+    " ここには上の係数決定で決定された式が表示されます。\r\n"
+    " 各係数の移動にはカーソルキーを使って下さい。";
+constexpr const char* kNoSolution = "解なし";
+
+bool IsValidN(int n) { return n >= 1 && n <= kMaxUnknowns; }
+
+}  // namespace
+
+SolverDialog::SolverDialog(EquationStore& store, Dialog* parent)
+    : Dialog(SolverDialogTemplate(), parent), m_hIcon(LoadProgramIcon()), store_(store) {
+  MapClicked(IDC_SOLVE, &SolverDialog::OnSolve);
+  MapKillFocus(IDC_REAL, &SolverDialog::OnKillFocusReal);
+  MapKillFocus(IDC_N, &SolverDialog::OnKillFocusN);
+  MapClicked(IDC_VERSION, &SolverDialog::OnVersion);
+  MapClicked(IDC_CLEAR, &SolverDialog::OnClear);
+  MapKillFocus(IDC_IMAG, &SolverDialog::OnKillFocusImag);
+}
+
+SolverDialog::~SolverDialog() = default;
+
+void SolverDialog::DoDataExchange(DataExchange& dx) {
+  Dialog::DoDataExchange(dx);
+  dx.Control(IDC_LISTING, m_listingEdit);
+  dx.Control(IDC_IMAG, m_imagEdit);
+  dx.Control(IDC_SOLUTION, m_solutionEdit);
+  dx.Control(IDC_N, m_nEdit);
+  dx.Control(IDC_TERM_LABEL, m_termEdit);
+  dx.Control(IDC_REAL, m_realEdit);
+  dx.Control(IDC_EQUATION_LABEL, m_equationEdit);
+  dx.Text(IDC_N, m_n);
+  dx.MinMaxInt(m_n, 1, kMaxUnknowns);
+  dx.Text(IDC_REAL, m_real);
+  TakeExactValue(dx, real_, m_real);
+  dx.Text(IDC_EQUATION_LABEL, m_equationText);
+  dx.Text(IDC_TERM_LABEL, m_termText);
+  dx.Text(IDC_IMAG, m_imag);
+  TakeExactValue(dx, imag_, m_imag);
+}
+
+void SolverDialog::TakeExactValue(const DataExchange& dx, const PartBox& part,
+                                  double& member) const {
+  if (dx.IsSaving() && part.shownValue && !part.box->IsModified() &&
+      dx.Result().WasRead(part.box->ControlNumber())) {
+    member = *part.shownValue;
+  }
+}
+
+bool SolverDialog::OnInitDialog() {
+  Dialog::OnInitDialog();
+
+  if (SystemMenu* menu = GetSystemMenu()) {
+    // Size and maximise make no sense for a fixed-size dialog.
+    menu->DeleteByPosition(2);
+    menu->DeleteByPosition(3);
+    const std::string versionItem = LoadResourceString(IDS_ABOUTBOX);
+    if (!versionItem.empty()) {
+      menu->AppendSeparator();
+      menu->AppendString(IDM_VERSION, versionItem);
+    }
+  }
+  SetIcon(m_hIcon, true);
+  SetIcon(m_hIcon, false);
+
+  SetEquationLabel(1);
+  store_.currentEquation = 1;
+  m_termEdit.SetWindowText("ｘ[1]の係数");
+  store_.currentTerm = 1;
+  m_nEdit.SetWindowText("1");
+  m_n = 1;
+  // The store is all zero when the dialog opens, so both boxes read "0".
+  char text[400];
+  std::snprintf(text, sizeof text, "%.0f", store_.matrixA[0][0].re);
+  ShowPart(real_, store_.matrixA[0][0].re, text);
+  std::snprintf(text, sizeof text, "%.0f", store_.matrixA[0][0].im);
+  ShowPart(imag_, store_.matrixA[0][0].im, text);
+  m_listingEdit.SetWindowText(kStartHint);
+  ForgetListing();
+  return true;  // the focus goes to the first tab stop, the n box
+}
+
+// --- Keys -------------------------------------------------------------------
+
+bool SolverDialog::PreTranslateMessage(KeyMessage& message) {
+  const bool arrow = message.key == Key::Up || message.key == Key::Down ||
+                     message.key == Key::Right || message.key == Key::Left;
+  if (!arrow || message.alt) return Dialog::PreTranslateMessage(message);
+
+  // A failed exchange has shown its message and put the focus on the box to
+  // mend; the key does nothing more.
+  if (CommitCoefficient()) {
+    const WindowHandle focus = GetFocus();
+    const bool onReal = m_realEdit == focus;
+    const bool onImag = m_imagEdit == focus;
+    const auto focusAndSelect = [](EditBox& box) {
+      box.SetFocus();
+      box.SelectAll();
+    };
+
+    switch (message.key) {
+      case Key::Up:
+        if (onReal || onImag) {
+          PreviousEquation();
+        } else {
+          focusAndSelect(m_realEdit);
+        }
+        break;
+      case Key::Down:
+        if (onReal || onImag) {
+          NextEquation();
+        } else {
+          focusAndSelect(m_realEdit);
+        }
+        break;
+      case Key::Right:
+        if (onReal) {
+          focusAndSelect(m_imagEdit);
+        } else if (onImag) {
+          const int t = store_.currentTerm;
+          if (t < m_n + 1 && t < kMaxTerm) {
+            // Focus first: the imaginary-part box commits at the old cursor.
+            m_realEdit.SetFocus();
+            NextTerm();
+            m_realEdit.SelectAll();
+          }
+        } else {
+          focusAndSelect(m_realEdit);
+        }
+        break;
+      case Key::Left:
+        if (message.shift) {
+          focusAndSelect(m_nEdit);
+        } else if (onImag) {
+          focusAndSelect(m_realEdit);
+        } else if (onReal) {
+          if (store_.currentTerm > 1) {
+            // Focus first: the real-part box commits at the old cursor.
+            m_imagEdit.SetFocus();
+            PreviousTerm();
+            m_imagEdit.SelectAll();
+          }
+        } else {
+          focusAndSelect(m_realEdit);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  message.Consume();
+  return Dialog::PreTranslateMessage(message);
+}
+
+bool SolverDialog::CommitCoefficient() {
+  const ExchangeResult result = UpdateData(true);
+  // Only a part that this exchange read is stored: after a failure the other
+  // member may still hold a value read at another cell.
+  if (result.WasRead(IDC_IMAG)) CellIm() = m_imag;
+  if (result.WasRead(IDC_REAL)) CellRe() = m_real;
+  RebuildEquationListing();
+  return result.succeeded;
+}
+
+// --- Cursor -----------------------------------------------------------------
+
+void SolverDialog::NextEquation() {
+  const int e = store_.currentEquation;
+  if (e < m_n && e < kMaxEquation) {
+    store_.currentEquation = e + 1;
+    SetEquationLabel(e + 1);
+    ShowCoefficientAtCursor();
+  }
+}
+
+void SolverDialog::PreviousEquation() {
+  const int e = store_.currentEquation;
+  if (e > 1) {
+    store_.currentEquation = e - 1;
+    SetEquationLabel(e - 1);
+    ShowCoefficientAtCursor();
+  }
+}
+
+void SolverDialog::NextTerm() {
+  const int t = store_.currentTerm;
+  if (t < m_n + 1 && t < kMaxTerm) {
+    store_.currentTerm = t + 1;
+    SetTermLabel(t + 1);
+    ShowCoefficientAtCursor();
+  }
+}
+
+void SolverDialog::PreviousTerm() {
+  const int t = store_.currentTerm;
+  if (t > 1) {
+    store_.currentTerm = t - 1;
+    SetTermLabel(t - 1);
+    ShowCoefficientAtCursor();
+  }
+}
+
+void SolverDialog::ShowCoefficientAtCursor() {
+  ShowPart(real_, CellRe());
+  ShowPart(imag_, CellIm());
+}
+
+void SolverDialog::SetEquationLabel(int equation) {
+  m_equationEdit.SetWindowText("第 " + std::to_string(equation) + " 式");
+}
+
+void SolverDialog::SetTermLabel(int term) {
+  if (term <= m_n) {
+    m_termEdit.SetWindowText("ｘ[" + std::to_string(term) + "]の係数");
+  } else {
+    m_termEdit.SetWindowText("右辺定数");
+  }
+}
+
+void SolverDialog::ResetCursor() {
+  SetEquationLabel(1);
+  store_.currentEquation = 1;
+  m_termEdit.SetWindowText("ｘ[1]の係数");
+  store_.currentTerm = 1;
+}
+
+void SolverDialog::ShowPart(PartBox& part, double value, const std::string& text) {
+  part.box->SetWindowText(text);  // also clears the box's modified flag
+  part.shownValue = value;
+}
+
+void SolverDialog::ShowPart(PartBox& part, double value) {
+  ShowPart(part, value, FormatNumber(value));
+}
+
+double& SolverDialog::CellRe() {
+  return store_.enteredRe[store_.currentEquation - 1][store_.currentTerm - 1];
+}
+
+double& SolverDialog::CellIm() {
+  return store_.enteredIm[store_.currentEquation - 1][store_.currentTerm - 1];
+}
+
+// --- Listing and solution -----------------------------------------------------
+
+namespace {
+
+// The rows (and n + 1 columns) that the listing reads for this n; the
+// listing itself writes nothing for n <= 0 or n > 109.
+int ListedRows(int n) { return n >= 1 && n + 1 <= kStoreSize ? n : 0; }
+
+}  // namespace
+
+void SolverDialog::ForgetListing() { listingRecorded_ = false; }
+
+bool SolverDialog::ListingIsCurrent(int n) const {
+  if (!listingRecorded_ || n != listingN_) return false;
+  const int rows = ListedRows(n);
+  const std::size_t rowBytes = sizeof(double) * std::size_t(rows + 1);
+  const double* recorded = listingEntries_.data();
+  for (int i = 0; i < rows; ++i) {
+    if (std::memcmp(recorded, store_.enteredRe[i].data(), rowBytes) != 0) return false;
+    recorded += rows + 1;
+    if (std::memcmp(recorded, store_.enteredIm[i].data(), rowBytes) != 0) return false;
+    recorded += rows + 1;
+  }
+  return true;
+}
+
+void SolverDialog::RecordListing(int n) {
+  const int rows = ListedRows(n);
+  listingEntries_.clear();
+  for (int i = 0; i < rows; ++i) {
+    listingEntries_.insert(listingEntries_.end(), store_.enteredRe[i].begin(),
+                           store_.enteredRe[i].begin() + rows + 1);
+    listingEntries_.insert(listingEntries_.end(), store_.enteredIm[i].begin(),
+                           store_.enteredIm[i].begin() + rows + 1);
+  }
+  listingN_ = n;
+  listingRecorded_ = true;
+}
+
+void SolverDialog::RebuildEquationListing() {
+  // The same entries give the same text, and the box holds it already; an
+  // arrow key and the commit of the box it leaves often rebuild twice in a row.
+  if (ListingIsCurrent(m_n)) return;
+  m_listingEdit.SetWindowText(ComposeEquationListing(store_, m_n));
+  RecordListing(m_n);
+}
+
+void SolverDialog::SolveSystem() { ::SolveSystem(store_, m_n); }
+
+void SolverDialog::BuildSolutionLines() { ::BuildSolutionLines(store_, m_n); }
+
+void SolverDialog::ShowSolution() { m_solutionEdit.SetWindowText(JoinSolutionLines(store_, m_n)); }
+
+// --- Commands -----------------------------------------------------------------
+
+void SolverDialog::OnKillFocusReal() {
+  const ExchangeResult result = UpdateData(true);
+  if (result.WasRead(IDC_REAL)) CellRe() = m_real;
+  RebuildEquationListing();
+  ShowPart(real_, CellRe());
+}
+
+void SolverDialog::OnKillFocusImag() {
+  const ExchangeResult result = UpdateData(true);
+  if (result.WasRead(IDC_IMAG)) CellIm() = m_imag;
+  RebuildEquationListing();
+  ShowPart(imag_, CellIm());
+}
+
+void SolverDialog::OnKillFocusN() {
+  UpdateData(true);
+  if (!IsValidN(m_n)) return;
+  ResetCursor();
+  RebuildEquationListing();
+  ShowCoefficientAtCursor();
+}
+
+void SolverDialog::OnClear() {
+  UpdateData(true);
+  if (!IsValidN(m_n)) return;
+  for (int i = 0; i < m_n; ++i) {
+    for (int j = 0; j <= m_n; ++j) {
+      store_.enteredRe[i][j] = 0.0;
+      store_.enteredIm[i][j] = 0.0;
+    }
+  }
+  ResetCursor();
+  m_solutionEdit.SetWindowText("");
+  m_listingEdit.SetWindowText("");
+  ForgetListing();
+  ShowCoefficientAtCursor();
+}
+
+void SolverDialog::OnSolve() {
+  UpdateData(true);
+  if (!IsValidN(m_n)) return;
+  const int n = m_n;
+  store_.solvedN = n;
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j <= n; ++j) {
+      store_.matrixA[i][j].set(store_.enteredRe[i][j], store_.enteredIm[i][j]);
+    }
+  }
+  RebuildEquationListing();
+  SolveSystem();
+  BuildSolutionLines();
+  if (store_.augmentedRank > store_.coefficientRank) {
+    m_solutionEdit.SetWindowText(kNoSolution);
+  } else {
+    ShowSolution();
+  }
+}
+
+void SolverDialog::OnVersion() {
+  AboutDialog about;
+  about.DoModal();
+}
+
+// --- Window -------------------------------------------------------------------
+
+void SolverDialog::OnSysCommand(int id, long param) {
+  if ((id & 0xFFF0) == IDM_VERSION) {
+    OnVersion();
+  } else {
+    Dialog::OnSysCommand(id, param);
+  }
+}
+
+void SolverDialog::OnPaint(PaintContext& context) {
+  if (!IsIconic()) {
+    Dialog::OnPaint(context);
+    return;
+  }
+  context.EraseIconBackground();
+  const ClientSize client = GetClientRect();
+  const int x = MinimizedIconOrigin(client.width, SystemIconWidth());
+  const int y = MinimizedIconOrigin(client.height, SystemIconHeight());
+  context.DrawIcon(x, y, m_hIcon);
+}

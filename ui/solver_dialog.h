@@ -1,0 +1,113 @@
+#pragma once
+
+// The calculator's main window (layout 102): the coefficient editor.
+//
+// A cursor in the equation store names one coefficient (equation, term);
+// two read-only labels name it, the real-part and imaginary-part boxes show
+// it. The arrow keys commit both parts and walk the cursor through the
+// system; a part box commits its own part when it loses the focus; leaving
+// the n box with a valid n puts the cursor back on (1, 1). Solve, Clear and
+// Version are the buttons.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/equation_store.h"
+#include "ui/window/dialog.h"
+#include "ui/window/edit_box.h"
+#include "ui/window/icon.h"
+
+class SolverDialog : public Dialog {
+ public:
+  // The dialog reads and writes `store` in place; the caller keeps it alive
+  // for the dialog's whole life.
+  explicit SolverDialog(EquationStore& store, Dialog* parent = nullptr);
+  ~SolverDialog() override;
+
+  // The boxes, in the order of their declaration.
+  EditBox m_listingEdit;
+  EditBox m_imagEdit;
+  EditBox m_solutionEdit;
+  EditBox m_nEdit;
+  EditBox m_termEdit;
+  EditBox m_realEdit;
+  EditBox m_equationEdit;
+
+  // The exchanged values: n, the two parts, the two label texts.
+  int m_n = 0;
+  double m_real = 0.0;
+  std::string m_equationText;
+  std::string m_termText;
+  double m_imag = 0.0;
+  Icon m_hIcon;
+
+  // Set-up, keys, painting, system menu.
+  void DoDataExchange(DataExchange& dx) override;
+  bool OnInitDialog() override;
+  bool PreTranslateMessage(KeyMessage& message) override;
+  void OnSysCommand(int id, long param) override;
+  void OnPaint(PaintContext& context) override;
+  const Icon& OnQueryDragIcon() const { return m_hIcon; }
+
+  // The editor: the commit of an arrow key (true when its exchange
+  // succeeded), the four cursor moves, the display of the cell at the cursor.
+  bool CommitCoefficient();
+  void NextEquation();
+  void PreviousEquation();
+  void NextTerm();
+  void PreviousTerm();
+  void ShowCoefficientAtCursor();
+
+  // The texts of the listing and solution boxes, each for n = m_n.
+  void RebuildEquationListing();
+  void SolveSystem();
+  void BuildSolutionLines();
+  void ShowSolution();
+
+  // The commands.
+  void OnKillFocusReal();
+  void OnKillFocusImag();
+  void OnKillFocusN();
+  void OnSolve();
+  void OnClear();
+  void OnVersion();
+
+ private:
+  // A part box and what the program last wrote into it: the exact value
+  // behind the number text, kept until the user edits the box.
+  struct PartBox {
+    EditBox* box;
+    std::optional<double> shownValue;
+  };
+
+  // Writes the number text of `value` into a part box and remembers the
+  // value behind the text.
+  void ShowPart(PartBox& part, double value, const std::string& text);
+  void ShowPart(PartBox& part, double value);
+  // After the exchange has read a part box: an untouched box stands for the
+  // exact value last written into it, not for its rounded text.
+  void TakeExactValue(const DataExchange& dx, const PartBox& part, double& member) const;
+
+  void SetEquationLabel(int equation);
+  void SetTermLabel(int term);
+  void ResetCursor();
+
+  // The listing text last set, and the entries and n it was composed from:
+  // a rebuild from the same entries would set the same text again, so it is
+  // skipped. Any other text in the listing box drops this record.
+  void ForgetListing();
+  bool ListingIsCurrent(int n) const;
+  void RecordListing(int n);
+
+  double& CellRe();
+  double& CellIm();
+
+  EquationStore& store_;
+  PartBox real_{&m_realEdit, std::nullopt};
+  PartBox imag_{&m_imagEdit, std::nullopt};
+
+  bool listingRecorded_ = false;
+  int listingN_ = 0;
+  std::vector<double> listingEntries_;
+};
