@@ -33,6 +33,12 @@ void ControlLink::FocusIn(QWidget* self, Qt::FocusReason reason) {
 void ControlLink::FocusOut(QWidget* self, Qt::FocusReason reason) {
   if (owner_ == nullptr || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
     return;
+  if (reason == Qt::ActiveWindowFocusReason) {
+    // Some platforms make a popup menu the active window; the focus has not
+    // left for another window then.
+    QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active->windowType() == Qt::Popup) return;
+  }
   owner_->NoteFocusOut(self);
 }
 
@@ -212,9 +218,13 @@ void DialogWidget::reject() {
   else QDialog::reject();
 }
 
-void DialogWidget::NoteFocusIn(QWidget* control) { focusHolder_ = control; }
+void DialogWidget::NoteFocusIn(QWidget* control) {
+  ++focusEvents_;
+  focusHolder_ = control;
+}
 
 void DialogWidget::NoteFocusOut(QWidget* control) {
+  ++focusEvents_;
   if (focusHolder_ != control) return;  // never had the focus for us
   focusHolder_ = nullptr;
   auto* link = dynamic_cast<ControlLink*>(control);
@@ -223,10 +233,13 @@ void DialogWidget::NoteFocusOut(QWidget* control) {
 
 void DialogWidget::MoveFocus(QWidget* target) {
   QPointer<QWidget> previous = focusHolder_;
+  const unsigned long eventsBefore = focusEvents_;
   target->setFocus(Qt::OtherFocusReason);
-  // In an active window the toolkit has sent the focus-out already. In an
-  // inactive one it only records the new focus child; report the loss here.
-  if (previous != nullptr && previous != target && focusHolder_ == previous) {
+  // In an active window the toolkit has sent the focus-out already (and a
+  // handler may have moved the focus again meanwhile). In an inactive one it
+  // only records the new focus child and sends nothing; report the loss here.
+  if (focusEvents_ == eventsBefore && previous != nullptr && previous != target &&
+      focusHolder_ == previous) {
     NoteFocusOut(previous);
   }
 }
@@ -234,7 +247,8 @@ void DialogWidget::MoveFocus(QWidget* target) {
 void DialogWidget::OpenSystemMenu(const QPoint& globalPos) {
   if (dialog_ == nullptr) return;
   auto* menu = new QMenu(this);
-  menu->setAttribute(Qt::WA_DeleteOnClose);
+  // Gone once closed; a chosen item is delivered before that.
+  connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
   menu->setObjectName(QStringLiteral("systemMenu"));
   const bool minimized = isMinimized();
   for (const SystemMenuItem& item : dialog_->GetSystemMenu()->Items()) {

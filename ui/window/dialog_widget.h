@@ -117,6 +117,7 @@ class DialogWidget : public QDialog {
   std::vector<std::pair<int, QWidget*>> controls_;
   QPointer<QWidget> focusHolder_;  // edit box that has the focus and owes a kill-focus
   QEvent* unhandled_ = nullptr;    // key press on its way from a control to the dialog
+  unsigned long focusEvents_ = 0;  // focus-in and focus-out events seen so far
 };
 
 // Builds a key message from a toolkit key press.

@@ -1,5 +1,6 @@
 #include "ui/window/icon.h"
 
+#include <cstdio>
 #include <map>
 
 #include "ui/window/dialog_widget.h"
@@ -13,6 +14,12 @@ std::map<int, Icon>& Registry() {
 
 QImage Decode(const char* const* xpm) {
   if (xpm == nullptr || xpm[0] == nullptr) return {};
+  // The header must be "width height colours chars-per-pixel"; anything
+  // else is not a text image, and the toolkit would only complain about it.
+  int width = 0, height = 0, colours = 0, perPixel = 0;
+  if (std::sscanf(xpm[0], "%d %d %d %d", &width, &height, &colours, &perPixel) != 4 ||
+      width <= 0 || height <= 0 || colours <= 0 || perPixel <= 0)
+    return {};
   return QImage(xpm);
 }
 

@@ -1,0 +1,104 @@
+#pragma once
+
+// Helpers for tests that drive dialogs of the window layer on Qt's
+// offscreen platform. Keys and clicks go the way the keyboard and the mouse
+// go (through the dialog's window, so mnemonics and shortcuts work), and
+// nothing here ever waits on a modal window.
+//
+// Link `qrv_window_testing`: it also provides main(), which creates the
+// QApplication (offscreen unless QT_QPA_PLATFORM says otherwise) and runs
+// GoogleTest.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/window/dialog.h"
+#include "ui/window/key_message.h"
+#include "ui/window/message_box.h"
+
+namespace window_testing {
+
+enum Modifier : unsigned {
+  kNoModifier = 0,
+  kShift = 1u << 0,
+  kAlt = 1u << 1,
+  kControl = 1u << 2,
+};
+
+// Builds and shows `dialog` without a modal loop and waits until its
+// window is active (so focus changes send their notifications).
+bool Open(Dialog& dialog);
+// Makes the dialog's window the active one again (after a modal run).
+void Activate(Dialog& dialog);
+
+// A key press and release sent to the window with the focus inside
+// `dialog` (its focus widget, or the dialog itself).
+void PressKey(Dialog& dialog, Key key, unsigned modifiers = kNoModifier);
+// The same for any key by its toolkit key code (Qt::Key_A, ...).
+void PressKeyCode(Dialog& dialog, int qtKey, unsigned modifiers = kNoModifier);
+// `count` presses of a held key (the first one plus count - 1 repeats),
+// then the release.
+void HoldKey(Dialog& dialog, Key key, int count, unsigned modifiers = kNoModifier);
+// Types the UTF-8 text into the focused widget, one character per key.
+void TypeText(Dialog& dialog, const std::string& utf8);
+// Focuses box `number` by a click, selects all and types `utf8` over it.
+void ReplaceText(Dialog& dialog, int number, const std::string& utf8);
+
+// A left click in the middle of control `number` (focus moves as a click
+// moves it; a push button is pressed).
+void Click(Dialog& dialog, int number);
+// A right click on the dialog at (x, y), client pixels.
+void RightClick(Dialog& dialog, int x, int y);
+
+// The number of the control with the keyboard focus; kNoControlNumber when
+// the focus is on the dialog itself or outside it.
+int FocusedControl(const Dialog& dialog);
+std::string ControlText(const Dialog& dialog, int number);
+// The selected part of an edit box's text, UTF-8.
+std::string SelectedText(const Dialog& dialog, int number);
+
+void ProcessEvents();
+
+// Records every message box instead of showing it; restores the previous
+// handler when destroyed. `onMessage`, when set, runs inside the box's
+// call (to act while the box would be open).
+class MessageBoxRecorder {
+ public:
+  MessageBoxRecorder();
+  ~MessageBoxRecorder();
+  MessageBoxRecorder(const MessageBoxRecorder&) = delete;
+  MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
+
+  std::vector<MessageBoxRequest> messages;
+  std::function<void(const MessageBoxRequest&)> onMessage;
+
+ private:
+  MessageBoxHandler previous_;
+};
+
+// Ends every modal run at once (after `inside`, when set, has looked at the
+// dialog) and records the layouts that were run; restores the previous hook
+// when destroyed.
+class ModalRunRecorder {
+ public:
+  ModalRunRecorder();
+  ~ModalRunRecorder();
+  ModalRunRecorder(const ModalRunRecorder&) = delete;
+  ModalRunRecorder& operator=(const ModalRunRecorder&) = delete;
+
+  std::vector<int> resources;  // DialogTemplate::resource of each run
+  std::function<void(Dialog&)> inside;
+
+ private:
+  ModalRunHook previous_;
+};
+
+// The open popup menu (the system menu): item texts ("" for a separator),
+// whether it is open, choosing an item by its text, closing it.
+bool PopupMenuOpen();
+std::vector<std::string> PopupMenuItems();
+bool ChoosePopupMenuItem(const std::string& text);
+void ClosePopupMenus();
+
+}  // namespace window_testing

@@ -1,0 +1,112 @@
+// The dialog's own system menu: how it opens, what it holds, where its
+// commands go and what their default handling does; painting when minimised.
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include "tests/window/test_dialog.h"
+#include "ui/window/icon_placement.h"
+
+namespace {
+
+using window_testing::ChoosePopupMenuItem;
+using window_testing::PopupMenuItems;
+using window_testing::PopupMenuOpen;
+
+const std::vector<std::string> kStandardItems = {
+    "元のサイズに戻す(&R)", "移動(&M)", "サイズ変更(&S)", "最小化(&N)", "最大化(&X)", "", "閉じる(&C)"};
+
+TEST_F(DialogFixture, AltSpaceOpensTheSystemMenu) {
+  EXPECT_FALSE(PopupMenuOpen());
+  window_testing::PressKey(*dialog, Key::Space, window_testing::kAlt);
+  ASSERT_TRUE(PopupMenuOpen());
+  EXPECT_EQ(PopupMenuItems(), kStandardItems);
+}
+
+TEST_F(DialogFixture, ARightClickOnTheBackgroundOpensTheSystemMenu) {
+  // Below the group box, left of the buttons: only the dialog is there.
+  const DialogBaseUnits base = dialog->BaseUnits();
+  window_testing::RightClick(*dialog, DialogUnitsToPixelsX(3, base), DialogUnitsToPixelsY(125, base));
+  ASSERT_TRUE(PopupMenuOpen());
+  EXPECT_EQ(PopupMenuItems(), kStandardItems);
+}
+
+TEST_F(DialogFixture, TheMenuShowsTheItemsAsEdited) {
+  SystemMenu* menu = dialog->GetSystemMenu();
+  ASSERT_NE(menu, nullptr);
+  menu->DeleteByPosition(2);
+  menu->DeleteByPosition(3);
+  menu->AppendSeparator();
+  menu->AppendString(0x10, "版(&A)...");
+  dialog->PopupSystemMenu();
+  EXPECT_EQ(PopupMenuItems(), (std::vector<std::string>{"元のサイズに戻す(&R)", "移動(&M)", "最小化(&N)",
+                                                         "", "閉じる(&C)", "", "版(&A)..."}));
+  ASSERT_TRUE(ChoosePopupMenuItem("版(&A)..."));
+  EXPECT_EQ(dialog->log.back(), "sys:16");
+  EXPECT_TRUE(dialog->IsOpen());  // no default handling for the program's own commands
+}
+
+TEST_F(DialogFixture, ItemsThatCannotApplyAreDisabled) {
+  dialog->PopupSystemMenu();
+  // A fixed-size dialog that is not minimised: no size, no maximise, no restore.
+  EXPECT_FALSE(ChoosePopupMenuItem("サイズ変更(&S)"));
+  EXPECT_FALSE(ChoosePopupMenuItem("最大化(&X)"));
+  EXPECT_FALSE(ChoosePopupMenuItem("元のサイズに戻す(&R)"));
+  EXPECT_TRUE(dialog->IsOpen());
+}
+
+TEST_F(DialogFixture, MinimiseAndRestore) {
+  dialog->PopupSystemMenu();
+  ASSERT_TRUE(ChoosePopupMenuItem("最小化(&N)"));
+  EXPECT_EQ(dialog->log.back(), "sys:" + std::to_string(kSysCommandMinimize));
+  EXPECT_TRUE(dialog->IsIconic());
+  dialog->PopupSystemMenu();
+  ASSERT_TRUE(ChoosePopupMenuItem("元のサイズに戻す(&R)"));
+  EXPECT_FALSE(dialog->IsIconic());
+}
+
+TEST_F(DialogFixture, CloseCancelsTheDialog) {
+  dialog->m_countEdit.SetWindowText("abc");
+  dialog->PopupSystemMenu();
+  ASSERT_TRUE(ChoosePopupMenuItem("閉じる(&C)"));
+  const std::vector<std::string> tail(dialog->log.end() - 2, dialog->log.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"sys:" + std::to_string(kSysCommandClose), "cancel"}));
+  EXPECT_FALSE(dialog->IsOpen());
+  EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(DialogFixture, DefaultHandlingLooksAtTheCommandWithoutItsLowBits) {
+  dialog->OnSysCommand(kSysCommandMinimize | 0x2, 0);
+  EXPECT_TRUE(dialog->IsIconic());
+  dialog->OnSysCommand(kSysCommandRestore, 0);
+  EXPECT_FALSE(dialog->IsIconic());
+  dialog->OnSysCommand(kSysCommandMaximize, 0);
+  dialog->OnSysCommand(kSysCommandSize, 0);
+  dialog->OnSysCommand(0x10, 0);
+  EXPECT_TRUE(dialog->IsOpen());
+  EXPECT_FALSE(dialog->Window()->isMaximized());
+  dialog->OnSysCommand(kSysCommandClose | 0xF, 0);
+  EXPECT_FALSE(dialog->IsOpen());
+}
+
+TEST_F(DialogFixture, TheMinimisedPaintingCentresTheIcon) {
+  dialog->OnSysCommand(kSysCommandMinimize, 0);
+  ASSERT_TRUE(dialog->IsIconic());
+  // The dialog's own painting, without the controls: what a minimised
+  // window shows.
+  QWidget* window = dialog->Window();
+  QImage picture(window->size(), QImage::Format_ARGB32);
+  picture.fill(Qt::transparent);
+  window->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  EXPECT_GT(dialog->paints, 0);
+  const ClientSize client = dialog->GetClientRect();
+  EXPECT_EQ(dialog->iconX, MinimizedIconOrigin(client.width, 32));
+  EXPECT_EQ(dialog->iconY, MinimizedIconOrigin(client.height, 32));
+  // The icon's first pixel is red, its second blue.
+  EXPECT_EQ(picture.pixelColor(dialog->iconX, dialog->iconY), QColor(255, 0, 0));
+  EXPECT_EQ(picture.pixelColor(dialog->iconX + 1, dialog->iconY), QColor(0, 0, 255));
+  EXPECT_EQ(picture.pixelColor(dialog->iconX - 1, dialog->iconY), window->palette().window().color());
+}
+
+}  // namespace

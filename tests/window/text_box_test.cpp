@@ -1,0 +1,111 @@
+// Setting and reading box texts: whole texts, line ends, the scroll
+// position of a multi-line box, select-all, the modified flag.
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include "tests/window/test_dialog.h"
+
+namespace {
+
+std::string Lines(int count, int width) {
+  std::string text;
+  for (int i = 1; i <= count; ++i) {
+    text += '<';
+    text += std::to_string(i);
+    text += "> ";
+    text.append(static_cast<std::size_t>(width), 'x');
+    text += "\r\n";
+  }
+  return text;
+}
+
+TEST_F(DialogFixture, AMultiLineBoxTakesCrLfLinesAndGivesThemBack) {
+  dialog->m_textEdit.SetWindowText("one\r\ntwo\r\n");
+  auto* box = qobject_cast<QPlainTextEdit*>(Widget(kTextBox));
+  EXPECT_EQ(box->blockCount(), 3);  // "one", "two", and the empty line after the last break
+  EXPECT_EQ(box->document()->findBlockByNumber(0).text().toStdString(), "one");
+  EXPECT_EQ(dialog->m_textEdit.GetWindowText(), "one\r\ntwo\r\n");
+  dialog->m_textEdit.SetWindowText("");
+  EXPECT_EQ(dialog->m_textEdit.GetWindowText(), "");
+}
+
+TEST_F(DialogFixture, ASingleLineBoxTakesTheWholeText) {
+  dialog->m_firstEdit.SetWindowText("1.234568");
+  EXPECT_EQ(dialog->m_firstEdit.GetWindowText(), "1.234568");
+  dialog->m_firstEdit.SetWindowText("ｘ[1]の係数");
+  EXPECT_EQ(dialog->m_firstEdit.GetWindowText(), "ｘ[1]の係数");
+}
+
+TEST_F(DialogFixture, ANewTextKeepsTheScrollPositionWhereItCan) {
+  auto* box = qobject_cast<QPlainTextEdit*>(Widget(kTextBox));
+  dialog->m_textEdit.SetWindowText(Lines(100, 300));
+  window_testing::ProcessEvents();
+  QScrollBar* v = box->verticalScrollBar();
+  QScrollBar* h = box->horizontalScrollBar();
+  ASSERT_GT(v->maximum(), 60);
+  v->setValue(56);  // the user looks at equation 57
+  h->setValue(40);
+  dialog->m_textEdit.SetWindowText(Lines(100, 310));  // one more term in every line
+  EXPECT_EQ(v->value(), 56);
+  EXPECT_EQ(h->value(), 40);
+  EXPECT_EQ(box->cursorForPosition(QPoint(2, 2)).blockNumber(), 56);
+  // A shorter text: as far down as it goes.
+  dialog->m_textEdit.SetWindowText(Lines(10, 5));
+  EXPECT_EQ(v->value(), v->maximum());
+  EXPECT_LT(v->value(), 56);
+}
+
+TEST_F(DialogFixture, SelectAllSelectsTheWholeTextWithoutScrolling) {
+  auto* box = qobject_cast<QPlainTextEdit*>(Widget(kTextBox));
+  dialog->m_textEdit.SetWindowText(Lines(50, 10));
+  window_testing::ProcessEvents();
+  box->verticalScrollBar()->setValue(20);
+  dialog->m_textEdit.SelectAll();
+  EXPECT_EQ(box->verticalScrollBar()->value(), 20);
+  EXPECT_EQ(box->textCursor().selectedText().size(), box->toPlainText().size());
+  dialog->m_firstEdit.SetWindowText("12345");
+  dialog->m_firstEdit.SelectAll();
+  EXPECT_EQ(window_testing::SelectedText(*dialog, kFirstBox), "12345");
+}
+
+TEST_F(DialogFixture, TheModifiedFlagTellsTypingFromSetting) {
+  dialog->m_firstEdit.SetWindowText("1.5");
+  EXPECT_FALSE(dialog->m_firstEdit.IsModified());
+  window_testing::Click(*dialog, kFirstBox);
+  window_testing::TypeText(*dialog, "7");
+  EXPECT_TRUE(dialog->m_firstEdit.IsModified());
+  dialog->m_firstEdit.SetWindowText("1.5");
+  EXPECT_FALSE(dialog->m_firstEdit.IsModified());
+  dialog->m_firstEdit.SetModified(true);
+  EXPECT_TRUE(dialog->m_firstEdit.IsModified());
+  dialog->m_firstEdit.SetModified(false);
+  EXPECT_FALSE(dialog->m_firstEdit.IsModified());
+}
+
+TEST_F(DialogFixture, TypedFullWidthTextIsReadAsItsAsciiTwin) {
+  window_testing::ReplaceText(*dialog, kCountBox, "１２");
+  window_testing::ReplaceText(*dialog, kFirstBox, "－０．５");
+  window_testing::ReplaceText(*dialog, kSecondBox, "３ｅ２");
+  const ExchangeResult r = dialog->UpdateData(true);
+  EXPECT_TRUE(r.succeeded);
+  EXPECT_EQ(dialog->m_n, 12);
+  EXPECT_EQ(dialog->m_first, -0.5);
+  EXPECT_EQ(dialog->m_second, 300.0);
+}
+
+TEST(EditBoxUnbound, DoesNothingAndReadsEmpty) {
+  EditBox box;
+  EXPECT_FALSE(box.IsBound());
+  box.SetWindowText("x");
+  box.SetFocus();
+  box.SelectAll();
+  EXPECT_EQ(box.GetWindowText(), "");
+  EXPECT_FALSE(box.IsModified());
+  EXPECT_TRUE(box.Handle().IsNull());
+  EXPECT_FALSE(box == WindowHandle());
+}
+
+}  // namespace
