@@ -1,0 +1,410 @@
+// Commits of the part boxes and of n: on Tab, on a click, on the arrow keys;
+// rejected texts; the guarantees that a failed exchange neither corrupts a
+// cell nor repeats its message; exact values behind rounded texts.
+
+#include <string>
+
+#include "tests/ui/solver_dialog_fixture.h"
+
+using window_testing::kShift;
+
+TEST_F(SolverDialogTest, TabCommitsThePartBoxItLeaves) {
+  CommitN("2");
+  TypeOver("2.5");
+  Press(Key::Tab);
+  EXPECT_EQ(Re(1, 1), 2.5);
+  EXPECT_EQ(Text(IDC_REAL), "2.5");
+  EXPECT_EQ(Focus(), IDC_IMAG);
+  EXPECT_EQ(Text(IDC_LISTING), ExpectedListing(2));
+  TypeOver("-3");
+  Press(Key::Tab);
+  EXPECT_EQ(Im(1, 1), -3.0);
+  EXPECT_EQ(Focus(), IDC_SOLVE);
+  EXPECT_EQ(Text(IDC_LISTING), "<1>  (2.5-3i)x[1] = 0\r\n<2>  [ No Data ]\r\n");
+}
+
+TEST_F(SolverDialogTest, AClickElsewhereCommitsThePartBox) {
+  CommitN("1");
+  Press(Key::Right);
+  TypeOver("7");
+  Click(IDC_LISTING);
+  EXPECT_EQ(Im(1, 1), 7.0);
+  EXPECT_EQ(Re(1, 1), 0.0);
+  EXPECT_EQ(Text(IDC_IMAG), "7");
+  EXPECT_EQ(Focus(), IDC_LISTING);
+  EXPECT_EQ(Text(IDC_LISTING), ExpectedListing(1));
+}
+
+TEST_F(SolverDialogTest, AnArrowKeyCommitsBothPartsEvenWhenTheCursorCannotMove) {
+  CommitN("1");
+  TypeOver("4");
+  Press(Key::Up);  // equation 1 is the first: no move, but the commit is made
+  EXPECT_EQ(Re(1, 1), 4.0);
+  EXPECT_EQ(Text(IDC_REAL), "4");  // the key's commit does not rewrite the box
+  EXPECT_EQ(Text(IDC_LISTING), "<1>  4x[1] = 0\r\n");
+  Press(Key::Left);  // term 1 is the first: no move either
+  EXPECT_EQ(Focus(), IDC_REAL);
+}
+
+TEST_F(SolverDialogTest, RightFromTheRealBoxStoresTheValueTwiceAtTheOldCursor) {
+  CommitN("2");
+  TypeOver("1.23456789");
+  Press(Key::Right);
+  // The key's commit and the box's own commit both store the typed value at
+  // (1, 1); only the box's commit rewrites it with its number text.
+  EXPECT_EQ(Re(1, 1), 1.23456789);
+  EXPECT_EQ(Text(IDC_REAL), "1.234568");
+  EXPECT_EQ(Equation(), 1);
+  EXPECT_EQ(Term(), 1);
+  EXPECT_EQ(Focus(), IDC_IMAG);
+  EXPECT_EQ(Text(IDC_LISTING), ExpectedListing(2));
+}
+
+TEST_F(SolverDialogTest, FullWidthFormsCommitAsTheirAsciiTwins) {
+  TypeWithInputMethod("　２");
+  Press(Key::Tab);
+  EXPECT_EQ(dialog->m_n, 2);
+  TypeWithInputMethod("－２．５ｅ１");
+  Press(Key::Tab);
+  EXPECT_EQ(Re(1, 1), -25.0);
+  EXPECT_EQ(Text(IDC_REAL), "-25");
+}
+
+// --- The commit of n -------------------------------------------------------------
+
+TEST_F(SolverDialogTest, LeavingTheNBoxWithAValidNPutsTheCursorOnTheFirstCell) {
+  store->enteredRe[0][0] = 6;
+  store->enteredIm[0][0] = -1;
+  CommitN("3");
+  Press(Key::Down);
+  Press(Key::Right);
+  Press(Key::Right);
+  ASSERT_EQ(Equation(), 2);
+  ASSERT_EQ(Term(), 2);
+  // Leaving with the same n resets the cursor all the same.
+  Press(Key::Left, kShift);
+  Press(Key::Tab);
+  EXPECT_EQ(Equation(), 1);
+  EXPECT_EQ(Term(), 1);
+  EXPECT_EQ(Text(IDC_EQUATION_LABEL), "第 1 式");
+  EXPECT_EQ(Text(IDC_TERM_LABEL), "ｘ[1]の係数");
+  EXPECT_EQ(Text(IDC_REAL), "6");
+  EXPECT_EQ(Text(IDC_IMAG), "-1");
+  EXPECT_EQ(Text(IDC_LISTING), ExpectedListing(3));
+  EXPECT_EQ(Focus(), IDC_REAL);
+}
+
+TEST_F(SolverDialogTest, EnterInTheNBoxSolvesWithTheTypedNAndMovesNoCursor) {
+  CommitN("2");
+  Press(Key::Down);
+  Press(Key::Left, kShift);
+  TypeOver("3");
+  Press(Key::Return);
+  EXPECT_EQ(store->solvedN, 3);
+  EXPECT_EQ(Equation(), 2);  // reset only when the box is left
+  EXPECT_EQ(Focus(), IDC_N);
+  Press(Key::Tab);
+  EXPECT_EQ(Equation(), 1);
+}
+
+namespace {
+
+struct RejectedN {
+  const char* name;
+  const char* text;
+  const char* message;
+  int mN;  // what the exchange leaves in m_n
+  // A text that does not parse leaves the previous n in m_n: the handlers
+  // that test n then carry on with it.
+  bool previousNKept;
+};
+
+const RejectedN kRejectedNs[] = {
+    {"Zero", "0", "1 から 100 までの整数を入力してください。", 0, false},
+    {"HundredAndOne", "101", "1 から 100 までの整数を入力してください。", 101, false},
+    {"NotANumber", "abc", "整数を入力してください。", 2, true},
+};
+
+void PrintTo(const RejectedN& c, std::ostream* os) { *os << c.name; }
+
+// n = 2 with a system entered and solved, the cursor on (2, 2); then the n
+// box gets a text that its exchange rejects.
+class RejectedNTest : public SolverDialogTest, public ::testing::WithParamInterface<RejectedN> {
+ protected:
+  void SetUp() override {
+    SolverDialogTest::SetUp();
+    CommitN("2");
+    TypeOver("1");
+    Press(Key::Down);
+    Press(Key::Right);
+    Press(Key::Right);
+    TypeOver("2");
+    Press(Key::Right);
+    Click(IDC_SOLVE);
+    ASSERT_EQ(Equation(), 2);
+    ASSERT_EQ(Term(), 2);
+    ASSERT_EQ(MessageCount(), 0u);
+    Press(Key::Left, kShift);
+    TypeOver(GetParam().text);
+    listing = Text(IDC_LISTING);
+    solution = Text(IDC_SOLUTION);
+    ASSERT_EQ(solution, "x[1] = 0\r\nx[2] = 0\r\n");
+    store->solvedN = 0;
+  }
+
+  bool Kept() const { return GetParam().previousNKept; }
+
+  // One message, the focus back in the n box with its text selected, and
+  // what the exchange leaves in m_n.
+  void ExpectOneMessage() {
+    EXPECT_EQ(MessageCount(), 1u);
+    EXPECT_EQ(LastMessage(), GetParam().message);
+    ASSERT_FALSE(messages.messages.empty());
+    EXPECT_EQ(messages.messages[0].caption, "Kesto Vantor for Windows95   ver2.1");
+    EXPECT_EQ(messages.messages[0].kind, MessageBoxKind::Warning);
+    EXPECT_EQ(Focus(), IDC_N);
+    EXPECT_TRUE(WhollySelected(IDC_N));
+    EXPECT_EQ(Text(IDC_N), GetParam().text);
+    EXPECT_EQ(dialog->m_n, GetParam().mN);
+    EXPECT_TRUE(dialog->IsOpen());
+  }
+  void ExpectCellsKept() {
+    EXPECT_EQ(Re(1, 1), 1.0);
+    EXPECT_EQ(Re(2, 2), 2.0);
+  }
+  void ExpectNothingElseChanged(bool listingRebuilt = false) {
+    ExpectCellsKept();
+    EXPECT_EQ(Equation(), 2);
+    EXPECT_EQ(Term(), 2);
+    EXPECT_EQ(Text(IDC_EQUATION_LABEL), "第 2 式");
+    EXPECT_EQ(Text(IDC_TERM_LABEL), "ｘ[2]の係数");
+    // A commit rebuilds the listing with the n that m_n holds.
+    EXPECT_EQ(Text(IDC_LISTING), listingRebuilt ? ExpectedListing(dialog->m_n) : listing);
+    EXPECT_EQ(Text(IDC_SOLUTION), solution);
+    EXPECT_EQ(store->solvedN, 0);
+  }
+
+  std::string listing;
+  std::string solution;
+};
+
+}  // namespace
+
+TEST_P(RejectedNTest, LeavingTheNBox) {
+  Press(Key::Tab);
+  ExpectOneMessage();
+  if (!Kept()) {
+    ExpectNothingElseChanged();
+    return;
+  }
+  ExpectCellsKept();
+  EXPECT_EQ(Equation(), 1);
+  EXPECT_EQ(Term(), 1);
+  EXPECT_EQ(Text(IDC_SOLUTION), solution);
+}
+
+TEST_P(RejectedNTest, Enter) {
+  Press(Key::Return);
+  ExpectOneMessage();
+  if (!Kept()) {
+    ExpectNothingElseChanged();
+    return;
+  }
+  EXPECT_EQ(store->solvedN, 2);
+  EXPECT_EQ(Text(IDC_SOLUTION), solution);
+}
+
+TEST_P(RejectedNTest, Clear) {
+  dialog->OnClear();
+  ExpectOneMessage();
+  if (!Kept()) {
+    ExpectNothingElseChanged();
+    return;
+  }
+  EXPECT_EQ(Re(1, 1), 0.0);
+  EXPECT_EQ(Re(2, 2), 0.0);
+  EXPECT_EQ(Text(IDC_LISTING), "");
+  EXPECT_EQ(Text(IDC_SOLUTION), "");
+}
+
+TEST_P(RejectedNTest, ClickOnClearShowsOneMessageAndIsDropped) {
+  Click(IDC_CLEAR);
+  ExpectOneMessage();
+  ExpectCellsKept();
+  EXPECT_EQ(Text(IDC_SOLUTION), solution);
+}
+
+TEST_P(RejectedNTest, AnArrowKeyShowsOneMessageAndDoesNothingMore) {
+  for (Key key : {Key::Right, Key::Left, Key::Up, Key::Down}) {
+    messages.messages.clear();
+    Press(key);
+    ExpectOneMessage();
+    ExpectNothingElseChanged(/*listingRebuilt=*/true);
+  }
+}
+
+TEST_P(RejectedNTest, ExitByClickStaysOpen) {
+  Click(IDC_EXIT);
+  ExpectOneMessage();
+}
+
+TEST_P(RejectedNTest, ExitsCommandStaysOpen) {
+  dialog->OnOK();
+  ExpectOneMessage();
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RejectedNTest, ::testing::ValuesIn(kRejectedNs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SolverDialogTest, ARejectedNIsUsedUnchangedByTheMovesAndTheTermLabel) {
+  CommitN("2");
+  Press(Key::Left, kShift);
+  TypeOver("0");
+  Press(Key::Tab);
+  ASSERT_EQ(dialog->m_n, 0);
+  // The moves use m_n as it stands; with n = 0 no forward move proceeds.
+  dialog->NextTerm();
+  dialog->NextEquation();
+  EXPECT_EQ(Term(), 1);
+  EXPECT_EQ(Equation(), 1);
+}
+
+// --- Rejected part texts -------------------------------------------------------------
+
+TEST_F(SolverDialogTest, APartBoxThatIsNotANumberShowsTheStoredValueAgain) {
+  store->enteredRe[0][0] = 3;
+  CommitN("1");
+  TypeOver("1e999");
+  Press(Key::Tab);
+  EXPECT_EQ(MessageCount(), 1u);
+  EXPECT_EQ(LastMessage(), "数値を入力してください。");
+  EXPECT_EQ(Re(1, 1), 3.0);
+  EXPECT_EQ(Text(IDC_REAL), "3");
+  EXPECT_EQ(Focus(), IDC_REAL);
+}
+
+// A value read at another cell must not overwrite this one when the
+// exchange fails before it reaches that part's box.
+class FailedExchangeTest : public SolverDialogTest {
+ protected:
+  void SetUp() override {
+    SolverDialogTest::SetUp();
+    CommitN("2");
+    TypeOver("5");
+    Press(Key::Right);
+    TypeOver("6");
+    Press(Key::Right);  // to (1, 2), whose parts are zero
+    ASSERT_EQ(Term(), 2);
+    ASSERT_EQ(Im(1, 1), 6.0);
+    ASSERT_EQ(Focus(), IDC_REAL);
+  }
+  void ExpectCellUntouched() {
+    EXPECT_EQ(Re(1, 2), 0.0);
+    EXPECT_EQ(Im(1, 2), 0.0);
+    EXPECT_EQ(Re(1, 1), 5.0);
+    EXPECT_EQ(Im(1, 1), 6.0);
+    EXPECT_EQ(MessageCount(), 1u);
+    EXPECT_EQ(Text(IDC_LISTING), "<1>  (5+6i)x[1] = 0\r\n<2>  [ No Data ]\r\n");
+  }
+};
+
+TEST_F(FailedExchangeTest, AnArrowKeyStoresNoPartThatItDidNotRead) {
+  TypeOver("abc");
+  Press(Key::Right);
+  ExpectCellUntouched();
+  // The key did nothing more: the focus is where the text is to be mended.
+  EXPECT_EQ(Focus(), IDC_REAL);
+  EXPECT_TRUE(WhollySelected(IDC_REAL));
+  EXPECT_EQ(Text(IDC_REAL), "abc");
+  EXPECT_EQ(Term(), 2);
+}
+
+TEST_F(FailedExchangeTest, DownWithARejectedPartDoesNotMoveTheCursor) {
+  Press(Key::Down);
+  Press(Key::Up);
+  TypeOver("1..2");
+  Press(Key::Down);
+  ExpectCellUntouched();
+  EXPECT_EQ(Equation(), 1);
+  EXPECT_EQ(Text(IDC_REAL), "1..2");
+}
+
+TEST_F(FailedExchangeTest, TheRealBoxsCommitStoresNothingWhenItsTextIsRejected) {
+  TypeOver("abc");
+  Press(Key::Tab);
+  ExpectCellUntouched();
+  EXPECT_EQ(Text(IDC_REAL), "0");
+  EXPECT_EQ(Focus(), IDC_REAL);
+}
+
+TEST_F(FailedExchangeTest, TheImagBoxsCommitStoresNothingWhenItsTextIsRejected) {
+  Press(Key::Right);
+  TypeOver("--1");
+  Press(Key::Tab);
+  ExpectCellUntouched();
+  EXPECT_EQ(Text(IDC_IMAG), "0");
+  EXPECT_EQ(Focus(), IDC_IMAG);
+}
+
+TEST_F(FailedExchangeTest, ARejectedNStopsTheCommitOfAPartBox) {
+  // The n box holds a rejected text, the real-part box a new value: the
+  // exchange stops at n, so neither part is read nor stored.
+  dialog->m_nEdit.SetWindowText("abc");
+  TypeOver("9");
+  Press(Key::Tab);
+  ExpectCellUntouched();
+  EXPECT_EQ(Focus(), IDC_N);
+}
+
+TEST_F(FailedExchangeTest, OneMessagePerActionWhateverTheFocusDoes) {
+  TypeOver("x");
+  Click(IDC_LISTING);  // the real box's commit fails and takes the focus back
+  ExpectCellUntouched();
+  Click(IDC_SOLUTION);  // its text is the stored value again: no message
+  EXPECT_EQ(MessageCount(), 1u);
+}
+
+// --- Exact values behind rounded texts -------------------------------------------------
+
+TEST_F(SolverDialogTest, AnUntouchedBoxCommitsTheExactValueBehindItsText) {
+  CommitN("2");
+  TypeOver("1.23456789");
+  Press(Key::Right);
+  ASSERT_EQ(Text(IDC_REAL), "1.234568");
+  Press(Key::Left);  // commits (1, 1) again, both parts
+  EXPECT_EQ(Re(1, 1), 1.23456789);
+  EXPECT_EQ(Text(IDC_REAL), "1.234568");
+  Press(Key::Tab);  // the real box's own commit
+  EXPECT_EQ(Re(1, 1), 1.23456789);
+  // Away and back: the boxes show the cell again, still exact.
+  Press(Key::Left, kShift);
+  Press(Key::Right);
+  Press(Key::Down);
+  Press(Key::Up);
+  EXPECT_EQ(Re(1, 1), 1.23456789);
+  Click(IDC_SOLVE);
+  EXPECT_EQ(store->solvedN, 2);
+  EXPECT_EQ(Re(1, 1), 1.23456789);
+}
+
+TEST_F(SolverDialogTest, TypingTheShownDigitsCommitsWhatWasTyped) {
+  store->enteredIm[0][0] = 2.0 / 3.0;
+  CommitN("1");
+  Press(Key::Right);
+  ASSERT_EQ(Text(IDC_IMAG), "0.666667");
+  TypeOver("0.666667");
+  Press(Key::Left);
+  EXPECT_EQ(Im(1, 1), 0.666667);
+}
+
+TEST_F(SolverDialogTest, AnExactValueStaysWithItsCellWhenTheCursorMoves) {
+  store->enteredRe[0][0] = 1.0 / 3.0;
+  store->enteredRe[1][0] = 2.0 / 7.0;
+  CommitN("2");
+  Press(Key::Down);
+  Press(Key::Up);
+  Press(Key::Down);
+  EXPECT_EQ(Re(1, 1), 1.0 / 3.0);
+  EXPECT_EQ(Re(2, 1), 2.0 / 7.0);
+  EXPECT_EQ(Text(IDC_REAL), "0.285714");
+}

@@ -1,0 +1,249 @@
+// The two layouts as built, the resources, the system menu, the version box,
+// the help command and the icon.
+
+#include <QPushButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QWidget>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/ui/solver_dialog_fixture.h"
+#include "ui/about_dialog.h"
+#include "ui/help_text.h"
+#include "ui/resources/dialog_templates.h"
+#include "ui/resources/strings.h"
+#include "ui/resources/version_info.h"
+#include "ui/solver_app.h"
+#include "ui/window/system_menu.h"
+
+namespace {
+
+// Every text that the dialog shows in a static text or a group box caption.
+std::vector<std::string> StaticTexts(const Dialog& dialog) {
+  std::vector<std::string> texts;
+  for (QLabel* label : dialog.Window()->findChildren<QLabel*>())
+    texts.push_back(label->text().toStdString());
+  for (QGroupBox* group : dialog.Window()->findChildren<QGroupBox*>())
+    texts.push_back(group->title().toStdString());
+  return texts;
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+}  // namespace
+
+TEST_F(SolverDialogTest, EveryNumberedControlOfTheMainLayoutExists) {
+  struct Expected {
+    int number;
+    const char* text;  // a button's text; nullptr for a box
+  };
+  const Expected controls[] = {
+      {IDC_N, nullptr},           {IDC_REAL, nullptr},          {IDC_IMAG, nullptr},
+      {IDC_SOLVE, "&Solve"},      {IDC_CLEAR, "&Clear"},        {IDC_VERSION, "&Version"},
+      {IDC_EXIT, "E&xit"},        {IDC_EQUATION_LABEL, nullptr}, {IDC_TERM_LABEL, nullptr},
+      {IDC_SOLUTION, nullptr},    {IDC_LISTING, nullptr},
+  };
+  for (const Expected& c : controls) {
+    QWidget* widget = dialog->ControlWidget(c.number);
+    ASSERT_NE(widget, nullptr) << c.number;
+    EXPECT_EQ(widget->objectName().toStdString(), std::to_string(c.number));
+    EXPECT_FALSE(widget->accessibleName().isEmpty()) << c.number;
+    if (c.text != nullptr) {
+      EXPECT_EQ(Text(c.number), c.text);
+    }
+  }
+  EXPECT_TRUE(qobject_cast<QPushButton*>(dialog->ControlWidget(IDC_SOLVE))->isDefault());
+  EXPECT_EQ(dialog->Window()->windowTitle().toStdString(), "Kesto Vantor for Windows95   ver2.1");
+}
+
+TEST_F(SolverDialogTest, EveryTextOfTheMainLayoutIsShown) {
+  const std::vector<std::string> texts = StaticTexts(*dialog);
+  const char* expected[] = {
+      "ｎ ＝",
+      "＝",
+      "■未知数の数",
+      "(1≦ｎ≦100)",
+      "■係数決定",
+      "■解 (不定解は媒介変数 ｔ[ｎ] を用いて表します)",
+      "Kesto Vantor for Windows95 ver2.1",
+      "Copyright (C) 2026 Kesto Vantor",
+      "＋",
+      "ｉ",
+      "■方程式 (係数が入力されていない式は [No Data] とします)",
+      "■Button",
+      "：",
+  };
+  for (const char* text : expected) EXPECT_TRUE(Contains(texts, text)) << text;
+  EXPECT_EQ(texts.size(), std::size(expected));
+}
+
+TEST_F(SolverDialogTest, TabWalksTheTabStopsInLayoutOrder) {
+  const int order[] = {IDC_REAL, IDC_IMAG, IDC_SOLVE, IDC_CLEAR, IDC_VERSION, IDC_EXIT, IDC_N};
+  for (int expected : order) {
+    Press(Key::Tab);
+    EXPECT_EQ(Focus(), expected);
+  }
+  EXPECT_EQ(MessageCount(), 0u);
+}
+
+TEST_F(SolverDialogTest, TheReadOnlyBoxesTakeTheFocusOnlyWhenClicked) {
+  for (int box : {IDC_EQUATION_LABEL, IDC_TERM_LABEL, IDC_LISTING, IDC_SOLUTION}) {
+    EXPECT_EQ(dialog->ControlWidget(box)->focusPolicy(), Qt::ClickFocus) << box;
+    Click(box);
+    EXPECT_EQ(Focus(), box);
+  }
+}
+
+TEST(SolverLayoutTest, TheTemplatesHoldEveryControlInTabOrder) {
+  const DialogTemplate& main = SolverDialogTemplate();
+  EXPECT_EQ(main.resource, 102);
+  EXPECT_EQ(main.width, 305);
+  EXPECT_EQ(main.height, 251);
+  EXPECT_EQ(main.fontName, "ＭＳ Ｐゴシック");
+  EXPECT_EQ(main.pointSize, 9);
+  EXPECT_TRUE(main.minimizeBox);
+  ASSERT_EQ(main.controls.size(), 24u);
+  std::vector<int> tabStops;
+  for (const ControlTemplate& c : main.controls)
+    if (c.style & kStyleTabStop) tabStops.push_back(c.number);
+  EXPECT_EQ(tabStops, (std::vector<int>{IDC_N, IDC_REAL, IDC_IMAG, IDC_SOLVE, IDC_CLEAR,
+                                        IDC_VERSION, IDC_EXIT}));
+  const ControlTemplate& listing = main.controls[20];
+  EXPECT_EQ(listing.number, IDC_LISTING);
+  EXPECT_EQ(listing.x, 17);
+  EXPECT_EQ(listing.y, 100);
+  EXPECT_EQ(listing.width, 205);
+  EXPECT_EQ(listing.height, 56);
+  EXPECT_TRUE(listing.style & kStyleWantReturn);
+  EXPECT_TRUE(listing.style & kStyleReadOnly);
+  EXPECT_EQ(main.controls[3].kind, ControlKind::DefaultPushButton);
+
+  const DialogTemplate& about = AboutDialogTemplate();
+  EXPECT_EQ(about.resource, 100);
+  EXPECT_EQ(about.caption, "■Version Information - Kesto Vantor");
+  EXPECT_EQ(about.width, 215);
+  EXPECT_EQ(about.height, 43);
+  ASSERT_EQ(about.controls.size(), 4u);
+  EXPECT_EQ(about.controls[0].kind, ControlKind::Icon);
+  EXPECT_EQ(about.controls[0].iconResource, 128);
+  EXPECT_EQ(about.controls[1].text, "Kesto Vantor for Windows95  Ver2.1");
+  EXPECT_TRUE(about.controls[1].style & kStyleNoPrefix);
+  EXPECT_EQ(about.controls[3].number, 1);
+  EXPECT_EQ(about.controls[3].text, "OK");
+  EXPECT_EQ(FindDialogTemplate(102), &main);
+  EXPECT_EQ(FindDialogTemplate(100), &about);
+  EXPECT_EQ(FindDialogTemplate(101), nullptr);
+}
+
+TEST(SolverLayoutTest, StringsAndVersionInformation) {
+  EXPECT_EQ(LoadResourceString(101), "ﾊﾞｰｼﾞｮﾝ情報(QRV) (&A)...");
+  EXPECT_EQ(LoadResourceString(102), "");
+  const VersionInfo& v = ProgramVersionInfo();
+  EXPECT_EQ(v.fileVersion, (std::array<int, 4>{2, 1, 0, 1}));
+  EXPECT_EQ(v.productVersion, (std::array<int, 4>{2, 1, 0, 1}));
+  EXPECT_STREQ(v.fileVersionText, "2, 1, 0, 1");
+  EXPECT_STREQ(v.productVersionText, "2, 1, 0, 1");
+  EXPECT_STREQ(v.productName, "Kesto Vantor");
+  EXPECT_STREQ(v.internalName, "QRV");
+  EXPECT_STREQ(v.originalFilename, "QRV.EXE");
+  EXPECT_STREQ(v.legalCopyright, kCopyrightLine);
+  EXPECT_EQ(v.language, 0x0411);
+}
+
+// --- System menu and version box ----------------------------------------------------
+
+TEST_F(SolverDialogTest, TheSystemMenuLosesSizeAndMaximiseAndEndsWithTheVersionItem) {
+  std::vector<std::string> items;
+  for (const SystemMenuItem& item : dialog->GetSystemMenu()->Items())
+    items.push_back(item.separator ? "" : item.text);
+  EXPECT_EQ(items, (std::vector<std::string>{"元のサイズに戻す(&R)", "移動(&M)", "最小化(&N)", "",
+                                             "閉じる(&C)", "", "ﾊﾞｰｼﾞｮﾝ情報(QRV) (&A)..."}));
+  EXPECT_EQ(dialog->GetSystemMenu()->Items().back().command, IDM_VERSION);
+}
+
+TEST_F(SolverDialogTest, TheVersionItemOfThePopupMenuOpensTheVersionBox) {
+  Press(Key::Space, window_testing::kAlt);
+  ASSERT_TRUE(window_testing::PopupMenuOpen());
+  EXPECT_EQ(window_testing::PopupMenuItems().back(), "ﾊﾞｰｼﾞｮﾝ情報(QRV) (&A)...");
+  ASSERT_TRUE(window_testing::ChoosePopupMenuItem("ﾊﾞｰｼﾞｮﾝ情報(QRV) (&A)..."));
+  EXPECT_EQ(modalRuns.resources, std::vector<int>{IDD_ABOUTBOX});
+  EXPECT_TRUE(dialog->IsOpen());
+}
+
+TEST_F(SolverDialogTest, SystemCommands16To31OpenTheVersionBoxAndNoOthers) {
+  for (int id = 16; id <= 31; ++id) dialog->OnSysCommand(id, 0);
+  EXPECT_EQ(modalRuns.resources.size(), 16u);
+  for (int id : {0, 1, 15, 32, 33, 48, 0x110, 0x1010, kSysCommandSize, kSysCommandMaximize})
+    dialog->OnSysCommand(id, 0);
+  EXPECT_EQ(modalRuns.resources.size(), 16u);
+  EXPECT_TRUE(dialog->IsOpen());
+}
+
+TEST_F(SolverDialogTest, TheCloseItemClosesLikeEscape) {
+  TypeOver("0");
+  dialog->OnSysCommand(kSysCommandClose, 0);
+  EXPECT_FALSE(dialog->IsOpen());
+  EXPECT_EQ(dialog->Result(), kIdCancel);
+  EXPECT_EQ(MessageCount(), 0u);
+}
+
+TEST_F(SolverDialogTest, TheVersionButtonShowsTheVersionBoxAfterCommitting) {
+  CommitN("1");
+  TypeOver("8");
+  std::vector<std::string> texts;
+  std::string caption;
+  std::string okText;
+  modalRuns.inside = [&](Dialog& about) {
+    texts = StaticTexts(about);
+    caption = about.Window()->windowTitle().toStdString();
+    okText = window_testing::ControlText(about, 1);
+  };
+  Click(IDC_VERSION);
+  EXPECT_EQ(Re(1, 1), 8.0);
+  EXPECT_EQ(modalRuns.resources, std::vector<int>{IDD_ABOUTBOX});
+  EXPECT_EQ(caption, "■Version Information - Kesto Vantor");
+  EXPECT_EQ(okText, "OK");
+  EXPECT_TRUE(Contains(texts, "Kesto Vantor for Windows95  Ver2.1"));
+  EXPECT_TRUE(Contains(texts, "Copyright (C) 2026 Kesto Vantor"));
+  // Twice in a row: a fresh box each time.
+  Click(IDC_VERSION);
+  EXPECT_EQ(modalRuns.resources.size(), 2u);
+}
+
+TEST(AboutDialogTest, ShowsTheIconAndClosesWithOk) {
+  window_testing::MessageBoxRecorder messages;
+  AboutDialog about;
+  ASSERT_TRUE(window_testing::Open(about));
+  QLabel* iconLabel = nullptr;
+  for (QLabel* label : about.Window()->findChildren<QLabel*>())
+    if (!label->pixmap().isNull()) iconLabel = label;
+  ASSERT_NE(iconLabel, nullptr);
+  EXPECT_EQ(iconLabel->pixmap().width(), 32);
+  window_testing::PressKey(about, Key::Return);
+  EXPECT_FALSE(about.IsOpen());
+  EXPECT_EQ(about.Result(), kIdOk);
+  EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(SolverDialogTest, TheProgramIconHasALargeAndASmallImage) {
+  EXPECT_EQ(dialog->OnQueryDragIcon().LargeSize(), 32);
+  EXPECT_EQ(dialog->OnQueryDragIcon().SmallSize(), 16);
+  EXPECT_FALSE(dialog->Window()->windowIcon().isNull());
+}
+
+TEST_F(SolverDialogTest, F1ShowsTheGuideToTheKeys) {
+  SolverApp app;
+  Press(Key::F1);
+  ASSERT_EQ(MessageCount(), 1u);
+  const MessageBoxRequest& help = messages.messages[0];
+  EXPECT_EQ(help.kind, MessageBoxKind::Information);
+  EXPECT_EQ(help.text, kHelpText);
+  for (const char* topic : {"Shift+←", "Enter", "Clear", "解なし", "t[1]", "→"})
+    EXPECT_NE(help.text.find(topic), std::string::npos) << topic;
+  EXPECT_EQ(Focus(), IDC_N);
+}
