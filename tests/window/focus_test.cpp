@@ -112,6 +112,32 @@ TEST_F(DialogFixture, TwoBadBoxesNeverStartAChainOfMessages) {
   EXPECT_EQ(Focus(), kCountBox);
 }
 
+TEST_F(DialogFixture, APressWhoseFocusMoveFailsIsDropped) {
+  dialog->exchangeOnKillFocus = true;
+  dialog->m_countEdit.SetWindowText("0");
+  ASSERT_EQ(Focus(), kCountBox);
+  // By click and by mnemonic: the box's exchange fails, its message is the
+  // only one, the focus is back on the box, and the button did nothing.
+  Click(*dialog, kClearButton);
+  EXPECT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(dialog->Count("click:21"), 0);
+  EXPECT_EQ(Focus(), kCountBox);
+  window_testing::PressKeyCode(*dialog, Qt::Key_S, window_testing::kAlt);
+  EXPECT_EQ(messages.messages.size(), 2u);
+  EXPECT_EQ(dialog->Count("click:20"), 0);
+  EXPECT_EQ(Focus(), kCountBox);
+  // OK by click: one message, still open.
+  Click(*dialog, kOkButton);
+  EXPECT_EQ(messages.messages.size(), 3u);
+  EXPECT_EQ(dialog->Count("ok"), 0);
+  EXPECT_TRUE(dialog->IsOpen());
+  // With the box mended the same click goes through.
+  dialog->m_countEdit.SetWindowText("4");
+  Click(*dialog, kClearButton);
+  EXPECT_EQ(messages.messages.size(), 3u);
+  EXPECT_EQ(dialog->Count("click:21"), 1);
+}
+
 TEST_F(DialogFixture, AnEndingDialogDeliversNoKillFocus) {
   dialog->exchangeOnKillFocus = true;
   dialog->m_countEdit.SetWindowText("5");

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "ui/window/paint_context.h"
@@ -106,13 +107,29 @@ bool ButtonControl::event(QEvent* event) {
   if (event->type() == QEvent::Shortcut) {
     // A mnemonic: take the focus as a click would, then press at once
     // rather than after the toolkit's animation delay.
-    if (focusPolicy() != Qt::NoFocus) setFocus(Qt::ShortcutFocusReason);
+    if (focusPolicy() != Qt::NoFocus) {
+      setFocus(Qt::ShortcutFocusReason);
+      // The box that lost the focus may have refused it (a failed exchange
+      // puts the focus back there): then the press is dropped.
+      if (!hasFocus()) return true;
+    }
     if (isEnabled()) click();
     return true;
   }
   const bool result = QPushButton::event(event);
   MarkUnhandled(event);
   return result;
+}
+
+void ButtonControl::mousePressEvent(QMouseEvent* event) {
+  // The click has already moved the focus here, running the kill-focus of
+  // the box that had it. When that put the focus back on the box (its
+  // exchange failed), the press is dropped, so one click shows one message.
+  if (event->button() == Qt::LeftButton && (focusPolicy() & Qt::ClickFocus) && !hasFocus()) {
+    event->accept();
+    return;
+  }
+  QPushButton::mousePressEvent(event);
 }
 
 // --- Key messages ---------------------------------------------------------

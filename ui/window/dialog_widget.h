@@ -76,6 +76,7 @@ class ButtonControl : public QPushButton, public ControlLink {
 
  protected:
   bool event(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 };
 
 class DialogWidget : public QDialog {
