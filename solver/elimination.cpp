@@ -41,6 +41,156 @@ void AddRow(MatrixRow& target, const MatrixRow& source, int n) {
   kernels::AddRow(target.data(), source.data(), n + 1);
 }
 
+// One elimination step: row `row`, normalised so that its entry in column q
+// is 1, is subtracted from every other row in columns q .. n. Past `last`
+// the row holds exact zeros.
+struct Step {
+  int row;
+  int q;
+  int last;
+  kernels::RowRange range;  // of columns q .. last
+  const Complex* pivot;     // the row's values at the time of its step
+};
+
+Step Normalise(EquationStore& store, int r, int q, int n) {
+  auto& row = store.matrixA[r];
+  store.scratchFactor = row[q];
+  const Complex p = store.scratchFactor;
+  kernels::DivideRow(row.data(), p, n + 1);  // row[q] becomes exactly 1 + 0i
+  int last = n;
+  while (last > q && IsExactZero(row[last])) --last;
+  return {r, q, last, kernels::Survey(row.data() + q, last - q + 1), row.data()};
+}
+
+// Columns past `last` only ever get a zero subtracted when the factor is
+// finite, and a zero factor changes nothing when the pivot row is finite.
+void ApplyStep(EquationStore& store, const Step& step, int k, int n) {
+  auto& a = store.matrixA;
+  const Complex f = a[k][step.q];
+  store.scratchFactor = f;
+  const bool fFinite = IsFinite(f);
+  if (fFinite && IsExactZero(f) && step.range.finite) return;
+  const int end = fFinite ? step.last : n;
+  kernels::SubtractScaled(a[k].data() + step.q, step.pivot + step.q, f, end - step.q + 1,
+                          step.range.safe);
+}
+
+// The step applied to every row but its own. Rows whose update is plain
+// double arithmetic go to one batched call; the order in which different
+// rows are updated does not matter.
+void ApplyStepToAll(EquationStore& store, const Step& step, int n) {
+  auto& a = store.matrixA;
+  Complex* batch[kStoreSize];
+  Complex factors[kStoreSize];
+  int batched = 0;
+  for (int k = 0; k < n; ++k) {
+    if (k == step.row) continue;
+    const Complex f = a[k][step.q];
+    if (step.range.safe && kernels::IsSafe(f)) {
+      if (IsExactZero(f)) continue;
+      batch[batched] = a[k].data() + step.q;
+      factors[batched++] = f;
+      continue;
+    }
+    ApplyStep(store, step, k, n);
+  }
+  kernels::SubtractScaledRowsSafe(batch, factors, batched, step.pivot + step.q,
+                                  step.last - step.q + 1);
+}
+
+// Steps that have been applied to one another's pivot rows but not yet to
+// the other rows. Each keeps a copy of its pivot row as it was at its step,
+// since the later steps go on to change the row itself. Applying them to a row in one pass gives the same element
+// operations in the same order as applying them one after the other: the
+// factor of each step is the row's entry in its pivot column after the
+// earlier steps, and those entries are worked out first.
+struct PendingSteps {
+  Step steps[kernels::kMaxFusedSteps];
+  int count = 0;
+  Complex pivots[kernels::kMaxFusedSteps][kStoreSize];
+
+  void Add(Step step, int n) {
+    Complex* copy = pivots[count];
+    for (int j = step.q; j <= n; ++j) copy[j] = step.pivot[j];
+    step.pivot = copy;
+    steps[count++] = step;
+  }
+
+};
+
+void ApplyPending(EquationStore& store, PendingSteps& pending, int except, int n) {
+  auto& a = store.matrixA;
+  const int count = pending.count;
+  pending.count = 0;
+  if (count == 0) return;
+  const Step* steps = pending.steps;
+
+  bool pivotsSafe = true;
+  int end = 0;
+  bool skip[kStoreSize] = {};
+  const Complex* pivots[kernels::kMaxFusedSteps];
+  int columns[kernels::kMaxFusedSteps];
+  for (int s = 0; s < count; ++s) {
+    pivotsSafe = pivotsSafe && steps[s].range.safe;
+    end = std::max(end, steps[s].last);
+    skip[steps[s].row] = true;
+    pivots[s] = steps[s].pivot;
+    columns[s] = steps[s].q;
+  }
+  if (except >= 0) skip[except] = true;
+
+  Complex* batch[kStoreSize];
+  Complex batchFactors[kStoreSize * kernels::kMaxFusedSteps];
+  int batched = 0;
+  for (int k = 0; k < n; ++k) {
+    if (skip[k]) continue;
+    // The factor of step s: the entry in column q_s after steps 0 .. s-1,
+    // in plain doubles, which is what the operators give while every
+    // operand is safe; any unsafe one sends the row to the step-by-step path.
+    Complex* factors = batchFactors + batched * count;
+    bool safe = pivotsSafe;
+    bool anyZero = false, allZero = true;
+    for (int s = 0; s < count; ++s) {
+      double xr = a[k][columns[s]].re;
+      double xi = a[k][columns[s]].im;
+      for (int e = 0; e < s; ++e) {
+        const Complex& v = pivots[e][columns[s]];
+        const double pr = factors[e].re * v.re - factors[e].im * v.im;
+        const double pi = factors[e].re * v.im + factors[e].im * v.re;
+        xr = xr - pr;
+        xi = xi - pi;
+      }
+      factors[s].set(xr, xi);
+      safe = safe & kernels::PartIsSafe(xr) & kernels::PartIsSafe(xi);
+      const bool zero = xr == 0.0 && xi == 0.0;
+      anyZero = anyZero || zero;
+      allZero = allZero && zero;
+    }
+    if (!safe) {
+      for (int s = 0; s < count; ++s) ApplyStep(store, steps[s], k, n);
+      continue;
+    }
+    if (allZero) continue;  // safe values are finite: nothing but zeros to subtract
+    if (!anyZero) {
+      batch[batched++] = a[k].data();
+      continue;
+    }
+    // Steps with a zero factor drop out.
+    const Complex* keptPivots[kernels::kMaxFusedSteps];
+    Complex kept[kernels::kMaxFusedSteps];
+    int keptColumns[kernels::kMaxFusedSteps];
+    int m = 0;
+    for (int s = 0; s < count; ++s) {
+      if (IsExactZero(factors[s])) continue;
+      keptPivots[m] = pivots[s];
+      kept[m] = factors[s];
+      keptColumns[m++] = columns[s];
+    }
+    kernels::SubtractStepsSafe(a[k].data(), keptPivots, kept, keptColumns, m, end);
+  }
+  kernels::SubtractStepsRowsSafe(batch, batchFactors, batched, pivots, columns, count, end);
+}
+
 // The first column c in col..n in which some row below r is non-zero, or -1.
 int FirstColumnBelow(const EquationStore& store, int r, int col, int n) {
   int best = n + 1;
@@ -59,11 +209,28 @@ int FirstColumnBelow(const EquationStore& store, int r, int col, int n) {
 
 // Stage 1: Gauss-Jordan reduction of A, filling a missing pivot by adding the
 // rows below instead of exchanging rows.
+//
+// While each new row has a non-zero entry in column col, its pivot is that
+// entry and no row below is looked at; such steps are collected and applied
+// to the other rows a few at a time. A row that needs the fill brings every
+// row up to date first.
 void ReduceRows(EquationStore& store, int n) {
   auto& a = store.matrixA;
+  PendingSteps pending;
   int col = 0;
   for (int r = 0; r < n; ++r) {
     if (col > n) break;  // the previous pivot was the constant column
+
+    for (int s = 0; s < pending.count; ++s) ApplyStep(store, pending.steps[s], r, n);
+    if (!IsZero(a[r][col])) {
+      const Step step = Normalise(store, r, col, n);
+      for (int s = 0; s < pending.count; ++s) ApplyStep(store, step, pending.steps[s].row, n);
+      pending.Add(step, n);
+      if (pending.count == kernels::kMaxFusedSteps) ApplyPending(store, pending, -1, n);
+      col = step.q + 1;
+      continue;
+    }
+    ApplyPending(store, pending, r, n);
 
     // Fill by row addition while the entry in column col is zero.
     for (int k = r + 1; k < n && IsZero(a[r][col]); ++k) AddRow(a[r], a[k], n);
@@ -87,40 +254,15 @@ void ReduceRows(EquationStore& store, int n) {
       q = c;
     }
 
-    store.scratchFactor = a[r][q];
-    const Complex p = store.scratchFactor;
-    if (IsZero(p)) break;
-
-    kernels::DivideRow(a[r].data(), p, n + 1);  // a[r][q] becomes exactly 1 + 0i
-
-    // Columns past the last non-zero entry of the pivot row only ever get a
-    // zero subtracted (when the factor is finite).
-    int last = n;
-    while (last > q && IsExactZero(a[r][last])) --last;
-    const kernels::RowRange pivotRow = kernels::Survey(a[r].data() + q, last - q + 1);
-
-    // Rows whose update is plain double arithmetic go to one batched call;
-    // the order in which different rows are updated does not matter.
-    Complex* batch[kStoreSize];
-    Complex batchFactors[kStoreSize];
-    int batched = 0;
-    for (int k = 0; k < n; ++k) {
-      if (k == r) continue;
-      const Complex f = a[k][q];
-      store.scratchFactor = f;
-      const bool fFinite = IsFinite(f);
-      if (fFinite && IsExactZero(f) && pivotRow.finite) continue;
-      if (pivotRow.safe && kernels::IsSafe(f)) {
-        batch[batched] = a[k].data() + q;
-        batchFactors[batched++] = f;
-        continue;
-      }
-      const int end = fFinite ? last : n;
-      kernels::SubtractScaled(a[k].data() + q, a[r].data() + q, f, end - q + 1, false);
+    if (IsZero(a[r][q])) {
+      store.scratchFactor = a[r][q];
+      break;
     }
-    kernels::SubtractScaledRowsSafe(batch, batchFactors, batched, a[r].data() + q, last - q + 1);
+    const Step step = Normalise(store, r, q, n);
+    ApplyStepToAll(store, step, n);
     col = q + 1;
   }
+  ApplyPending(store, pending, -1, n);
 }
 
 // Stage 2: the number of leading rows with a non-zero entry from their own

@@ -64,6 +64,73 @@ void SubtractProductPartsRows(double* const* targets, const Complex* factors, in
   }
 }
 
+// Columns [from, to) of x, each taking the first M steps in order; the
+// element stays in registers between the steps, rounded after every one.
+template <int M>
+[[gnu::always_inline]] inline void SubtractStepsSegment(double* __restrict x,
+                                                        const double* const* pivots,
+                                                        const double* sr, const double* si,
+                                                        int from, int to) {
+  const double* rows[M];
+  double fr[M], fi[M];
+  for (int s = 0; s < M; ++s) {
+    rows[s] = pivots[s];
+    fr[s] = sr[s];
+    fi[s] = si[s];
+  }
+  for (int j = 2 * from; j < 2 * to; j += 2) {
+    double xr = x[j];
+    double xi = x[j + 1];
+    for (int s = 0; s < M; ++s) {
+      const double vr = rows[s][j];
+      const double vi = rows[s][j + 1];
+      const double pr = fr[s] * vr - fi[s] * vi;
+      const double pi = fr[s] * vi + fi[s] * vr;
+      xr = xr - pr;
+      xi = xi - pi;
+    }
+    x[j] = xr;
+    x[j + 1] = xi;
+  }
+}
+
+// One row: its columns from columns[0] to end, segment by segment, each
+// segment taking the steps whose pivot column it has reached.
+[[gnu::always_inline]] inline void SubtractStepsRow(double* __restrict x,
+                                                    const double* const* pivots,
+                                                    const double* sr, const double* si,
+                                                    const int* columns, int count, int end) {
+  for (int t = 0; t < count; ++t) {
+    const int from = columns[t];
+    const int to = t + 1 < count ? columns[t + 1] : end + 1;
+    if (from >= to) continue;
+    switch (t + 1) {
+      case 1: SubtractStepsSegment<1>(x, pivots, sr, si, from, to); break;
+      case 2: SubtractStepsSegment<2>(x, pivots, sr, si, from, to); break;
+      case 3: SubtractStepsSegment<3>(x, pivots, sr, si, from, to); break;
+      case 4: SubtractStepsSegment<4>(x, pivots, sr, si, from, to); break;
+      case 5: SubtractStepsSegment<5>(x, pivots, sr, si, from, to); break;
+      case 6: SubtractStepsSegment<6>(x, pivots, sr, si, from, to); break;
+      case 7: SubtractStepsSegment<7>(x, pivots, sr, si, from, to); break;
+      default: SubtractStepsSegment<8>(x, pivots, sr, si, from, to); break;
+    }
+  }
+}
+
+QRV_VECTOR_CLONES
+void SubtractStepsParts(double* const* targets, const double* factorParts, int rows,
+                        const double* const* pivots, const int* columns, int count, int end) {
+  for (int k = 0; k < rows; ++k) {
+    double sr[kMaxFusedSteps], si[kMaxFusedSteps];
+    for (int s = 0; s < count; ++s) {
+      sr[s] = factorParts[2 * (k * count + s)];
+      si[s] = factorParts[2 * (k * count + s) + 1];
+    }
+    SubtractStepsRow(targets[k], pivots, sr, si, columns, count, end);
+  }
+}
+static_assert(kMaxFusedSteps <= 8, "SubtractStepsRow handles up to eight steps");
+
 QRV_VECTOR_CLONES
 void DivideParts(double* __restrict row, double pr, double pi, int count) {
   const double den = pr * pr + pi * pi;
@@ -84,26 +151,26 @@ namespace {
 // 2^-511 <= |x| < 2^511 or x == 0, the same set as InSafeRange, in a form
 // that vectorises.
 QRV_VECTOR_CLONES
-void FindUnsafeParts(const double* __restrict parts, int count, int& unsafe, int& nonFinite) {
-  constexpr double kLow = 0x1p-511;
-  constexpr double kHigh = 0x1p511;
+bool AllPartsSafe(const double* __restrict parts, int count) {
+  int outside = 0;
+  for (int j = 0; j < 2 * count; ++j) outside |= !PartIsSafe(parts[j]);
+  return outside == 0;
+}
+
+QRV_VECTOR_CLONES
+bool AllPartsFinite(const double* __restrict parts, int count) {
   constexpr double kMax = std::numeric_limits<double>::max();
-  int outside = 0, special = 0;
-  for (int j = 0; j < 2 * count; ++j) {
-    const double m = std::fabs(parts[j]);
-    outside |= !((m >= kLow && m < kHigh) || m == 0.0);
-    special |= !(m <= kMax);
-  }
-  unsafe = outside;
-  nonFinite = special;
+  int special = 0;
+  for (int j = 0; j < 2 * count; ++j) special |= !(std::fabs(parts[j]) <= kMax);
+  return special == 0;
 }
 
 }  // namespace
 
 RowRange Survey(const Complex* values, int count) {
-  int unsafe = 0, nonFinite = 0;
-  FindUnsafeParts(Parts(values), count, unsafe, nonFinite);
-  return {nonFinite == 0, unsafe == 0};
+  // Safe values are finite.
+  if (AllPartsSafe(Parts(values), count)) return {true, true};
+  return {AllPartsFinite(Parts(values), count), false};
 }
 
 void AddRow(Complex* target, const Complex* source, int count) {
@@ -136,6 +203,24 @@ void SubtractScaledRowsSafe(Complex* const* targets, const Complex* factors, int
     for (int k = 0; k < chunk; ++k) parts[k] = Parts(targets[done + k]);
     SubtractProductPartsRows(parts, factors + done, chunk, Parts(source), count);
   }
+}
+
+void SubtractStepsRowsSafe(Complex* const* targets, const Complex* factors, int rows,
+                           const Complex* const* pivots, const int* columns, int count, int end) {
+  const double* pivotParts[kMaxFusedSteps];
+  for (int s = 0; s < count; ++s) pivotParts[s] = Parts(pivots[s]);
+  double* parts[kMaxRows];
+  for (int done = 0; done < rows; done += kMaxRows) {
+    const int chunk = rows - done < kMaxRows ? rows - done : kMaxRows;
+    for (int k = 0; k < chunk; ++k) parts[k] = Parts(targets[done + k]);
+    SubtractStepsParts(parts, Parts(factors + done * count), chunk, pivotParts, columns, count,
+                       end);
+  }
+}
+
+void SubtractStepsSafe(Complex* target, const Complex* const* pivots, const Complex* factors,
+                       const int* columns, int count, int end) {
+  SubtractStepsRowsSafe(&target, factors, 1, pivots, columns, count, end);
 }
 
 void SubtractTimesScalar(Complex* target, const Complex* factors, const Complex& x,

@@ -49,6 +49,28 @@ void SubtractScaled(Complex* target, const Complex* source, const Complex& f, in
 void SubtractScaledRowsSafe(Complex* const* targets, const Complex* factors, int rows,
                             const Complex* source, int count);
 
+// Up to this many elimination steps are applied to a row in one pass.
+inline constexpr int kMaxFusedSteps = 4;
+
+// Several elimination steps applied to one row in a single pass: for
+// s = 0 .. count-1 in this order, target[j] = target[j] - factors[s] *
+// pivots[s][j] over the columns columns[s] <= j <= end. The columns increase
+// with s. Every factor and every pivot entry used lies in the safe range.
+void SubtractStepsSafe(Complex* target, const Complex* const* pivots, const Complex* factors,
+                       const int* columns, int count, int end);
+
+// The same for several rows: targets[k] with its factors at
+// factors[k * count .. k * count + count - 1].
+void SubtractStepsRowsSafe(Complex* const* targets, const Complex* factors, int rows,
+                           const Complex* const* pivots, const int* columns, int count, int end);
+
+// x lies in the safe range (complex_detail::InSafeRange), as a comparison
+// that the compiler can keep free of branches.
+inline bool PartIsSafe(double x) {
+  const double m = std::fabs(x);
+  return ((m >= 0x1p-511) & (m < 0x1p511)) | (m == 0.0);
+}
+
 // target[j] = target[j] - factors[j] * x. factorsSafe as above for factors.
 void SubtractTimesScalar(Complex* target, const Complex* factors, const Complex& x,
                          int count, bool factorsSafe);
