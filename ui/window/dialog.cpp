@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
@@ -200,7 +201,10 @@ int Dialog::DoModal() {
     });
   }
   widget_->setModal(true);
+  QPointer<QWidget> owner = widget_->parentWidget();
   widget_->exec();
+  // The window under a modal dialog becomes the active one again.
+  if (owner != nullptr && owner->isVisible()) owner->activateWindow();
   return result_;
 }
 

@@ -111,7 +111,7 @@ bool ButtonControl::event(QEvent* event) {
       setFocus(Qt::ShortcutFocusReason);
       // The box that lost the focus may have refused it (a failed exchange
       // puts the focus back there): then the press is dropped.
-      if (!hasFocus()) return true;
+      if (window()->focusWidget() != this) return true;
     }
     if (isEnabled()) click();
     return true;
@@ -125,7 +125,8 @@ void ButtonControl::mousePressEvent(QMouseEvent* event) {
   // The click has already moved the focus here, running the kill-focus of
   // the box that had it. When that put the focus back on the box (its
   // exchange failed), the press is dropped, so one click shows one message.
-  if (event->button() == Qt::LeftButton && (focusPolicy() & Qt::ClickFocus) && !hasFocus()) {
+  if (event->button() == Qt::LeftButton && (focusPolicy() & Qt::ClickFocus) &&
+      window()->focusWidget() != this) {
     event->accept();
     return;
   }
