@@ -19,6 +19,10 @@
 //   printed, every test treats -0 as 0, and no zero is ever a divisor (a
 //   squared modulus is +0 or positive). Products with infinities and NaN are
 //   never skipped, since 0 * inf is NaN.
+//
+// Besides, the row reduction applies runs of steps to each row in one pass
+// (see PendingSteps); every element still goes through the same operations
+// in the same order.
 
 namespace {
 
@@ -100,10 +104,7 @@ void ApplyStepToAll(EquationStore& store, const Step& step, int n) {
 
 // Steps that have been applied to one another's pivot rows but not yet to
 // the other rows. Each keeps a copy of its pivot row as it was at its step,
-// since the later steps go on to change the row itself. Applying them to a row in one pass gives the same element
-// operations in the same order as applying them one after the other: the
-// factor of each step is the row's entry in its pivot column after the
-// earlier steps, and those entries are worked out first.
+// since the later steps go on to change the row itself.
 struct PendingSteps {
   Step steps[kernels::kMaxFusedSteps];
   int count = 0;
@@ -115,9 +116,12 @@ struct PendingSteps {
     step.pivot = copy;
     steps[count++] = step;
   }
-
 };
 
+// Applies the pending steps to every row but their pivot rows and `except`.
+// One pass over a row gives the same element operations in the same order
+// as the steps one after the other: the factor of each step is the row's
+// entry in its pivot column after the earlier steps, worked out first.
 void ApplyPending(EquationStore& store, PendingSteps& pending, int except, int n) {
   auto& a = store.matrixA;
   const int count = pending.count;

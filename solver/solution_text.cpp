@@ -7,17 +7,24 @@
 
 namespace {
 
+// Short literal pieces go in character by character: the inline push_back is
+// cheaper than a call to copy two or three bytes.
+template <std::size_t N>
+void Put(std::string& text, const char (&piece)[N]) {
+  for (std::size_t k = 0; k + 1 < N; ++k) text.push_back(piece[k]);
+}
+
 void AppendInt(std::string& text, int value) {
   char digits[16];
   const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  text.append(digits, result.ptr);
+  for (const char* c = digits; c != result.ptr; ++c) text.push_back(*c);
 }
 
 void AppendNumber(std::string& text, double value) { text += FormatNumber(value); }
 
 // "t[j]"
 void AppendParameter(std::string& text, int j) {
-  text += "t[";
+  Put(text, "t[");
   AppendInt(text, j);
   text += ']';
 }
@@ -26,9 +33,9 @@ void AppendParameter(std::string& text, int j) {
 // bare i; a part that is NaN and fits no other form is written with "+".
 void AppendConstant(std::string& text, const Complex& z) {
   if (z.re == 0.0 && z.im == 1.0) {
-    text += " i";
+    Put(text, " i");
   } else if (z.re == 0.0 && z.im == -1.0) {
-    text += " -i";
+    Put(text, " -i");
   } else if (z.re == 0.0) {
     text += ' ';
     AppendNumber(text, z.im);
@@ -39,11 +46,11 @@ void AppendConstant(std::string& text, const Complex& z) {
   } else if (z.im == 1.0) {
     text += ' ';
     AppendNumber(text, z.re);
-    text += "+i";
+    Put(text, "+i");
   } else if (z.im == -1.0) {
     text += ' ';
     AppendNumber(text, z.re);
-    text += "-i";
+    Put(text, "-i");
   } else if (z.im < 0.0) {
     text += ' ';
     AppendNumber(text, z.re);
@@ -64,7 +71,7 @@ void AppendBracketed(std::string& text, const Complex& a) {
   AppendNumber(text, a.re);
   if (!(a.im < 0.0)) text += '+';  // im > 0, or NaN
   AppendNumber(text, a.im);
-  text += "i)";
+  Put(text, "i)");
 }
 
 // The first piece of a line: opens with a blank, never with a plus sign.
@@ -72,14 +79,14 @@ void AppendFirstTerm(std::string& text, const Complex& a, int j) {
   if (a.re == 1.0 && a.im == 0.0) {
     text += ' ';
   } else if (a.re == -1.0 && a.im == 0.0) {
-    text += " -";
+    Put(text, " -");
   } else if (a.im == 0.0) {
     text += ' ';
     AppendNumber(text, a.re);
   } else if (a.re == 0.0 && a.im == 1.0) {
-    text += " i";
+    Put(text, " i");
   } else if (a.re == 0.0 && a.im == -1.0) {
-    text += " -i";
+    Put(text, " -i");
   } else if (a.re == 0.0) {
     text += ' ';
     AppendNumber(text, a.im);
@@ -103,9 +110,9 @@ void AppendLaterTerm(std::string& text, const Complex& a, int j) {
   } else if (a.im == 0.0) {
     AppendNumber(text, a.re);
   } else if (a.re == 0.0 && a.im == 1.0) {
-    text += "+i";
+    Put(text, "+i");
   } else if (a.re == 0.0 && a.im == -1.0) {
-    text += "-i";
+    Put(text, "-i");
   } else if (a.re == 0.0 && a.im > 0.0) {
     text += '+';
     AppendNumber(text, a.im);
@@ -135,10 +142,10 @@ void BuildSolutionLines(EquationStore& store, int n) {
   for (int q = 0; q < n; ++q) {
     auto& entries = store.solution[q];
     std::string text;
-    text.reserve(32 + (parameters > 0 ? 24 * parameters : 0) + lines[q].size());
-    text += "x[";
+    text.reserve(32 + (parameters > 0 ? 32 * parameters : 0) + lines[q].size());
+    Put(text, "x[");
     AppendInt(text, q + 1);
-    text += "] =";
+    Put(text, "] =");
     const std::size_t bodyStart = text.size();
     text += lines[q];  // empty, unless the line was left from an earlier, larger system
 
@@ -157,8 +164,8 @@ void BuildSolutionLines(EquationStore& store, int n) {
       }
       entries[j].set(0.0, 0.0);
     }
-    if (text.size() == bodyStart) text += " 0";
-    text += "\r\n";
+    if (text.size() == bodyStart) Put(text, " 0");
+    Put(text, "\r\n");
     lines[q].swap(text);
   }
 }
