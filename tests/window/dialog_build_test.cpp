@@ -92,19 +92,26 @@ TEST_F(DialogFixture, GeometryFollowsTheDialogUnitsOfTheFont) {
 }
 
 TEST_F(DialogFixture, UsesAJapaneseDialogFontAndMeasuresIt) {
-  const QFontInfo info(dialog->Window()->font());
-  // No font of the asked name here: the Gothic that the project installs.
+  const QFont font = dialog->Window()->font();
+  const QFontInfo info(font);
+  const QFontMetrics metrics(font);
+  const int width52 = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  const DialogBaseUnits base = dialog->BaseUnits();
+  EXPECT_EQ(base.cx, (width52 / 26 + 1) / 2);
   if (QFontDatabase::families().contains(QStringLiteral("ＭＳ Ｐゴシック"))) {
     EXPECT_EQ(info.family().toStdString(), "ＭＳ Ｐゴシック");
+    EXPECT_EQ(base.cy, metrics.height());
   } else if (QFontDatabase::families().contains(QStringLiteral("IPAPGothic"))) {
+    // The stand-in, one em high like the face it stands in for: 9 pt is
+    // 12 px at 96 dpi.
     EXPECT_EQ(info.family().toStdString(), "IPAPGothic");
+    EXPECT_EQ(base.cy, info.pixelSize());
+    if (dialog->Window()->logicalDpiY() == 96) {
+      EXPECT_EQ(base.cy, 12);
+      EXPECT_EQ(base.cx, 7);
+    }
   }
-  const QFontMetrics metrics(dialog->Window()->font());
-  const DialogBaseUnits expected = ComputeDialogBaseUnits(
-      metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")),
-      metrics.height());
-  EXPECT_EQ(dialog->BaseUnits().cx, expected.cx);
-  EXPECT_EQ(dialog->BaseUnits().cy, expected.cy);
 }
 
 TEST_F(DialogFixture, FrameHasAMinimiseButtonButNoMaximise) {

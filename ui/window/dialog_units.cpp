@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QStringList>
 
@@ -61,12 +62,21 @@ DialogBaseUnits MeasureDialogBaseUnits(const std::string& requestedFamily, int p
   const auto key = std::make_pair(requestedFamily, pointSize);
   const auto it = measured.find(key);
   if (it != measured.end()) return it->second;
-  const QFont font(QString::fromStdString(DialogFontFamily(requestedFamily)), pointSize);
+  const std::string family = DialogFontFamily(requestedFamily);
+  const QFont font(QString::fromStdString(family), pointSize);
   const QFontMetrics metrics(font);
+  int height = metrics.height();
+  if (family == kFallbackFamily && family != requestedFamily) {
+    // IPAPGothic has the glyph widths of the Gothic that layouts ask for,
+    // but counts a line gap into its descent (about 1.08 em in all). The
+    // asked face is exactly one em high, so that is the height used here,
+    // and the layouts come out at the size they were drawn for.
+    height = QFontInfo(font).pixelSize();
+  }
   const DialogBaseUnits base = ComputeDialogBaseUnits(
       metrics.horizontalAdvance(
           QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")),
-      metrics.height());
+      height);
   measured.emplace(key, base);
   return base;
 }
