@@ -135,3 +135,47 @@ TEST_F(ExchangeTest, OkClosesOnlyAfterASuccessfulExchange) {
 }
 
 }  // namespace
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+// The real box, closed by a timer as soon as it is up: a modal warning with
+// the dialog's caption, and the only one of the action.
+TEST(RealMessageBox, IsAModalWarningWithTheDialogsCaption) {
+  TestDialog dialog;
+  ASSERT_TRUE(window_testing::Open(dialog));
+  dialog.exchangeOnKillFocus = true;
+  struct Seen {
+    std::string caption, text;
+    QMessageBox::Icon icon;
+    bool modal;
+  };
+  std::vector<Seen> seen;
+  QTimer closer;
+  closer.setInterval(5);
+  QObject::connect(&closer, &QTimer::timeout, [&seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    seen.push_back({box->windowTitle().toStdString(), box->text().toStdString(), box->icon(),
+                    box->isModal()});
+    box->accept();
+  });
+  closer.start();
+  dialog.m_countEdit.SetWindowText("abc");
+  window_testing::PressKey(dialog, Key::Tab);
+  closer.stop();
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].caption, "テスト用ダイアログ");
+  EXPECT_EQ(seen[0].text, "整数を入力してください。");
+  EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
+  EXPECT_TRUE(seen[0].modal);
+  window_testing::Activate(dialog);
+  EXPECT_EQ(window_testing::FocusedControl(dialog), kCountBox);
+  EXPECT_EQ(dialog.Count("kill:10"), 1);
+  EXPECT_EQ(dialog.Count("kill:11"), 0);
+}
+
+}  // namespace
