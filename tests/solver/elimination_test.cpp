@@ -242,7 +242,7 @@ TEST(SolveSystem, AgreesWithStepByStepElimination) {
   int solvable = 0, unsolvable = 0;
   for (int trial = 0; trial < 1500; ++trial) {
     const Mix mix = static_cast<Mix>(trial % 4);
-    const int n = trial % 50 == 0 ? 60 + trial % 41 : size(rng);
+    const int n = trial % 100 < 4 ? 60 + trial % 41 : size(rng);  // some large, in every mix
     System system(n, std::vector<Complex>(n + 1));
     for (auto& row : system) {
       for (auto& z : row) z = C(Draw(rng, mix), Draw(rng, mix));
