@@ -110,3 +110,34 @@ TEST_F(DialogFixture, TheMinimisedPaintingCentresTheIcon) {
 }
 
 }  // namespace
+
+namespace {
+
+// A modal box opened by a menu command sits over the dialog, not over the
+// menu that is closing (which would take the box with it).
+TEST_F(DialogFixture, AModalBoxFromAMenuCommandOutlivesTheMenu) {
+  QWidget* boxOwner = nullptr;
+  modalRuns.inside = [&boxOwner](Dialog& box) {
+    window_testing::ProcessEvents();  // the closed menu is deleted meanwhile
+    boxOwner = box.Window()->parentWidget();
+  };
+  struct MenuDialog : TestDialog {
+    void OnSysCommand(int id, long param) override {
+      if (id == 0x10) {
+        TestDialog box(TestBoxLayout());
+        box.DoModal();
+        return;
+      }
+      TestDialog::OnSysCommand(id, param);
+    }
+  };
+  MenuDialog menuDialog;
+  ASSERT_TRUE(window_testing::Open(menuDialog));
+  menuDialog.GetSystemMenu()->AppendString(0x10, "版(&A)...");
+  menuDialog.PopupSystemMenu();
+  ASSERT_TRUE(ChoosePopupMenuItem("版(&A)..."));
+  EXPECT_EQ(modalRuns.resources, std::vector<int>{901});
+  EXPECT_EQ(boxOwner, menuDialog.Window());
+}
+
+}  // namespace

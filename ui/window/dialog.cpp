@@ -60,7 +60,13 @@ Dialog::~Dialog() {
 }
 
 void Dialog::Build() {
+  // Without a parent the dialog sits over the active window, as a modal box
+  // of the program does; never over a popup menu, which is about to go.
   QWidget* parentWidget = parent_ != nullptr ? parent_->Window() : QApplication::activeWindow();
+  while (parentWidget != nullptr && parentWidget->windowType() == Qt::Popup)
+    parentWidget = parentWidget->parentWidget() != nullptr
+                       ? parentWidget->parentWidget()->window()
+                       : nullptr;
   widget_ = new DialogWidget(this, parentWidget);
   DialogWidget* w = widget_;
   w->setObjectName(QString::number(layout_.resource));
