@@ -142,14 +142,8 @@ void DivideParts(double* __restrict row, double pr, double pi, int count) {
   }
 }
 
-}  // namespace
-
-namespace {
-
-// Whether, over count Complex values, some part lies outside the safe range,
-// and whether some part is infinite or NaN. The safe range is tested as
-// 2^-511 <= |x| < 2^511 or x == 0, the same set as InSafeRange, in a form
-// that vectorises.
+// Every part of count Complex values lies in the safe range (tested in the
+// branch-free form of PartIsSafe, so that it vectorises).
 QRV_VECTOR_CLONES
 bool AllPartsSafe(const double* __restrict parts, int count) {
   int outside = 0;
@@ -157,6 +151,7 @@ bool AllPartsSafe(const double* __restrict parts, int count) {
   return outside == 0;
 }
 
+// No part of count Complex values is infinite or NaN.
 QRV_VECTOR_CLONES
 bool AllPartsFinite(const double* __restrict parts, int count) {
   constexpr double kMax = std::numeric_limits<double>::max();
