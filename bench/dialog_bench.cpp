@@ -1,0 +1,205 @@
+// The main dialog driven offscreen with n = 100 and all 10,100 cells
+// non-zero: one Right-arrow step in the imaginary-part box and one Solve,
+// each beside its floor measured in the same run. The floor of the step is
+// composing the listing of the same store and the listing box accepting that
+// text; the floor of Solve adds the elimination, the solution text and the
+// solution box accepting it.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/equation_store.h"
+#include "listing/equation_listing.h"
+#include "solver/elimination.h"
+#include "solver/solution_text.h"
+#include "ui/resources/resource_ids.h"
+#include "ui/solver_dialog.h"
+
+namespace {
+
+constexpr int kN = 100;
+
+// Parts in [-9.99, 9.99] with two decimals, never zero.
+double NonZeroPart(std::uint64_t& seed) {
+  seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+  const int hundredths = static_cast<int>((seed >> 33) % 1998) - 999;
+  return (hundredths >= 0 ? hundredths + 1 : hundredths) / 100.0;
+}
+
+void FillStore(EquationStore& store) {
+  std::uint64_t seed = 12345;
+  for (int i = 0; i < kN; ++i) {
+    for (int j = 0; j <= kN; ++j) {
+      store.enteredRe[i][j] = NonZeroPart(seed);
+      store.enteredIm[i][j] = NonZeroPart(seed);
+    }
+  }
+}
+
+void SendKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+             const QString& text = QString()) {
+  QWidget* target = QApplication::focusWidget();
+  if (target == nullptr) return;
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(target, &release);
+}
+
+// Replaces the focused box's text as typed: Ctrl+A, then one key per character.
+void Type(const std::string& text) {
+  SendKey(Qt::Key_A, Qt::ControlModifier);
+  for (char c : text) SendKey(c, Qt::NoModifier, QString(QChar(c)));
+}
+
+// The dialog on a store with every cell of the n = 100 system non-zero,
+// n committed, the focus in the real-part box of (1, 1).
+struct OpenDialog {
+  OpenDialog() : store(std::make_unique<EquationStore>()) {
+    FillStore(*store);
+    dialog = std::make_unique<SolverDialog>(*store);
+    dialog->Create();
+    QWidget* window = dialog->Window();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    for (int i = 0; i < 100 && !window->isActiveWindow(); ++i) QApplication::processEvents();
+    Type("100");
+    SendKey(Qt::Key_Tab);
+  }
+  ~OpenDialog() {
+    dialog.reset();
+    QApplication::processEvents();
+  }
+  bool Ready() const { return dialog->m_n == kN && store->currentTerm == 1 && FocusIn(IDC_REAL); }
+  bool FocusIn(int control) const {
+    return QApplication::focusWidget() == dialog->ControlWidget(control);
+  }
+
+  std::unique_ptr<EquationStore> store;
+  std::unique_ptr<SolverDialog> dialog;
+};
+
+// A value for edit number `iteration`: never the one that an earlier edit
+// left in the same cell, so every edit changes the listing.
+double EditValue(int iteration) { return 0.5 + iteration % 100000; }
+std::string EditText(int iteration) { return std::to_string(iteration % 100000) + ".5"; }
+
+// Right in the imaginary-part box after a new value was typed there: the
+// commit, the listing rebuild, the box updates and the cursor move.
+void BM_RightStepInImagBox(benchmark::State& state) {
+  OpenDialog open;
+  if (!open.Ready()) {
+    state.SkipWithError("the dialog did not reach n = 100");
+    return;
+  }
+  int iteration = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (open.store->currentTerm >= kN + 1) {
+      SendKey(Qt::Key_Left, Qt::ShiftModifier);  // back to n, then to (1, 1)
+      SendKey(Qt::Key_Tab);
+    }
+    SendKey(Qt::Key_Right);  // real-part box -> imaginary-part box
+    Type(EditText(iteration++));
+    state.ResumeTiming();
+    SendKey(Qt::Key_Right);
+  }
+  if (!open.FocusIn(IDC_REAL)) state.SkipWithError("the step did not reach the real-part box");
+}
+BENCHMARK(BM_RightStepInImagBox)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Its floor: the listing of the same store with one cell changed, and the
+// listing box accepting it.
+void BM_RightStepFloor(benchmark::State& state) {
+  OpenDialog open;
+  if (!open.Ready()) {
+    state.SkipWithError("the dialog did not reach n = 100");
+    return;
+  }
+  int iteration = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    open.store->enteredIm[0][iteration % kN] = EditValue(iteration);
+    ++iteration;
+    state.ResumeTiming();
+    open.dialog->m_listingEdit.SetWindowText(ComposeEquationListing(*open.store, kN));
+  }
+}
+BENCHMARK(BM_RightStepFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Enter in a part box: Solve on the stored system (the listing in the box
+// is already that of the store).
+void BM_Solve(benchmark::State& state) {
+  OpenDialog open;
+  if (!open.Ready()) {
+    state.SkipWithError("the dialog did not reach n = 100");
+    return;
+  }
+  for (auto _ : state) SendKey(Qt::Key_Return);
+  if (open.dialog->m_solutionEdit.GetWindowText().rfind("x[1] =", 0) != 0)
+    state.SkipWithError("no solution shown");
+}
+BENCHMARK(BM_Solve)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Solve after a cell changed behind the listing: Solve rebuilds it too.
+void BM_SolveWithListingRebuild(benchmark::State& state) {
+  OpenDialog open;
+  if (!open.Ready()) {
+    state.SkipWithError("the dialog did not reach n = 100");
+    return;
+  }
+  int iteration = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    open.store->enteredRe[1][iteration % kN] = EditValue(iteration);
+    ++iteration;
+    state.ResumeTiming();
+    SendKey(Qt::Key_Return);
+  }
+}
+BENCHMARK(BM_SolveWithListingRebuild)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Its floor: the same work called directly, with both boxes accepting the
+// texts.
+void BM_SolveFloor(benchmark::State& state) {
+  OpenDialog open;
+  if (!open.Ready()) {
+    state.SkipWithError("the dialog did not reach n = 100");
+    return;
+  }
+  EquationStore& store = *open.store;
+  int iteration = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    store.enteredRe[1][iteration % kN] = EditValue(iteration);
+    ++iteration;
+    state.ResumeTiming();
+    store.solvedN = kN;
+    for (int i = 0; i < kN; ++i)
+      for (int j = 0; j <= kN; ++j) store.matrixA[i][j].set(store.enteredRe[i][j], store.enteredIm[i][j]);
+    open.dialog->m_listingEdit.SetWindowText(ComposeEquationListing(store, kN));
+    SolveSystem(store, kN);
+    BuildSolutionLines(store, kN);
+    open.dialog->m_solutionEdit.SetWindowText(JoinSolutionLines(store, kN));
+  }
+}
+BENCHMARK(BM_SolveFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
