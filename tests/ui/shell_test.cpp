@@ -3,6 +3,8 @@
 
 #include <QPushButton>
 #include <QGroupBox>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QWidget>
 
@@ -17,6 +19,7 @@
 #include "ui/resources/strings.h"
 #include "ui/resources/version_info.h"
 #include "ui/solver_app.h"
+#include "ui/window/paint_context.h"
 #include "ui/window/system_menu.h"
 
 namespace {
@@ -234,6 +237,40 @@ TEST_F(SolverDialogTest, TheProgramIconHasALargeAndASmallImage) {
   EXPECT_EQ(dialog->OnQueryDragIcon().LargeSize(), 32);
   EXPECT_EQ(dialog->OnQueryDragIcon().SmallSize(), 16);
   EXPECT_FALSE(dialog->Window()->windowIcon().isNull());
+}
+
+namespace {
+
+// What OnPaint draws on a blank white canvas of the client area's size.
+QImage PaintOnce(SolverDialog& dialog) {
+  const ClientSize client = dialog.GetClientRect();
+  QImage canvas(client.width, client.height, QImage::Format_RGB32);
+  canvas.fill(Qt::white);
+  QPainter painter(&canvas);
+  PaintContext context(*dialog.Window(), painter);
+  dialog.OnPaint(context);
+  painter.end();
+  return canvas;
+}
+
+}  // namespace
+
+TEST_F(SolverDialogTest, MinimisedTheDialogPaintsItsIconCentred) {
+  const QImage normal = PaintOnce(*dialog);
+  EXPECT_EQ(normal.pixel(normal.width() / 2, normal.height() / 2), QColor(Qt::white).rgb());
+
+  dialog->Window()->showMinimized();
+  ASSERT_TRUE(dialog->IsIconic());
+  const QImage minimised = PaintOnce(*dialog);
+  const int x = (minimised.width() - 32 + 1) / 2;
+  const int y = (minimised.height() - 32 + 1) / 2;
+  // The icon's corner is black, its face dark blue; around it the window's
+  // background replaces the white canvas.
+  EXPECT_EQ(minimised.pixel(x, y), qRgb(0, 0, 0));
+  EXPECT_EQ(minimised.pixel(x + 3, y + 3), qRgb(0, 0, 0x80));
+  EXPECT_EQ(minimised.pixel(x + 31, y + 31), qRgb(0, 0, 0));
+  EXPECT_EQ(minimised.pixel(x - 1, y - 1), dialog->Window()->palette().window().color().rgb());
+  EXPECT_EQ(minimised.pixel(x + 32, y + 32), dialog->Window()->palette().window().color().rgb());
 }
 
 TEST_F(SolverDialogTest, F1ShowsTheGuideToTheKeys) {
