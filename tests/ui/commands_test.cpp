@@ -172,6 +172,27 @@ TEST_F(SolverDialogTest, AnInconsistentSystemGivesNoSolution) {
   EXPECT_EQ(MessageCount(), 0u);
 }
 
+TEST_F(SolverDialogTest, AnIndeterminateSystemIsWrittenWithParameters) {
+  // x[1] + x[2] = 1 and 2x[1] + 2x[2] = 2.
+  CommitN("2");
+  const char* eq1[] = {"1", "0", "1", "0", "1"};
+  for (const char* part : eq1) {
+    TypeOver(part);
+    Press(Key::Right);
+  }
+  Press(Key::Right);
+  Press(Key::Down);  // (2, 3), imaginary-part box
+  Press(Key::Left);
+  const char* eq2[] = {"2", "0", "2", "0", "2"};
+  for (const char* part : eq2) {
+    TypeOver(part);
+    Press(Key::Left);
+  }
+  Click(IDC_SOLVE);
+  EXPECT_EQ(Text(IDC_LISTING), "<1>  x[1]+x[2] = 1\r\n<2>  2x[1]+2x[2] = 2\r\n");
+  EXPECT_EQ(Text(IDC_SOLUTION), "x[1] = 1-t[1]\r\nx[2] = t[1]\r\n");
+}
+
 // --- Closing ------------------------------------------------------------------------------
 
 TEST_F(SolverDialogTest, ExitClosesWhenEveryBoxIsValid) {
