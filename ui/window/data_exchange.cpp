@@ -94,6 +94,7 @@ void DataExchange::MinMaxInt(int& value, int lo, int hi) {
 void DataExchange::Fail(int number, const std::string& message) {
   result_.succeeded = false;
   result_.failedControl = number;
+  ++dialog_.failedExchanges_;
   // The message and the focus move deliver no kill-focus notification: the
   // box that loses the focus here would otherwise run an exchange of its
   // own inside this one.

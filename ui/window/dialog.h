@@ -175,6 +175,7 @@ class Dialog {
   std::map<int, std::function<void()>> killFocus_;
   bool ending_ = false;
   int result_ = 0;
+  unsigned long failedExchanges_ = 0;  // saving exchanges that failed so far
 };
 
 // Test hook for modal runs: when set, every DoModal shows its dialog, calls

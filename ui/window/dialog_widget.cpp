@@ -111,7 +111,7 @@ bool ButtonControl::event(QEvent* event) {
       setFocus(Qt::ShortcutFocusReason);
       // The box that lost the focus may have refused it (a failed exchange
       // puts the focus back there): then the press is dropped.
-      if (window()->focusWidget() != this) return true;
+      if (FocusRefused()) return true;
     }
     if (isEnabled()) click();
     return true;
@@ -121,12 +121,16 @@ bool ButtonControl::event(QEvent* event) {
   return result;
 }
 
+bool ButtonControl::FocusRefused() {
+  if (window()->focusWidget() != this) return true;
+  return owner_ != nullptr && owner_->TakeRefusedFocus(this);
+}
+
 void ButtonControl::mousePressEvent(QMouseEvent* event) {
   // The click has already moved the focus here, running the kill-focus of
   // the box that had it. When that put the focus back on the box (its
   // exchange failed), the press is dropped, so one click shows one message.
-  if (event->button() == Qt::LeftButton && (focusPolicy() & Qt::ClickFocus) &&
-      window()->focusWidget() != this) {
+  if (event->button() == Qt::LeftButton && (focusPolicy() & Qt::ClickFocus) && FocusRefused()) {
     event->accept();
     return;
   }
@@ -243,10 +247,23 @@ void DialogWidget::NoteFocusIn(QWidget* control) {
 
 void DialogWidget::NoteFocusOut(QWidget* control) {
   ++focusEvents_;
+  refusedFocus_ = nullptr;
   if (focusHolder_ != control) return;  // never had the focus for us
   focusHolder_ = nullptr;
   auto* link = dynamic_cast<ControlLink*>(control);
-  if (dialog_ != nullptr && link != nullptr) dialog_->DeliverKillFocus(link->Number());
+  if (dialog_ == nullptr || link == nullptr) return;
+  // The window the focus is going to; when the notification's exchange
+  // fails, that window has been refused the focus.
+  QPointer<QWidget> intended = QApplication::focusWidget();
+  const unsigned long failuresBefore = dialog_->failedExchanges_;
+  dialog_->DeliverKillFocus(link->Number());
+  if (dialog_ != nullptr && dialog_->failedExchanges_ != failuresBefore) refusedFocus_ = intended;
+}
+
+bool DialogWidget::TakeRefusedFocus(QWidget* control) {
+  if (refusedFocus_ != control) return false;
+  refusedFocus_ = nullptr;
+  return true;
 }
 
 void DialogWidget::MoveFocus(QWidget* target) {

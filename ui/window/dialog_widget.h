@@ -77,6 +77,11 @@ class ButtonControl : public QPushButton, public ControlLink {
  protected:
   bool event(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  // True when the focus move of this press did not end on the button (a
+  // failed exchange of the box left behind took the focus back).
+  bool FocusRefused();
 };
 
 class DialogWidget : public QDialog {
@@ -97,6 +102,9 @@ class DialogWidget : public QDialog {
   void MarkUnhandled(QEvent* event) { unhandled_ = event; }
   void NoteFocusIn(QWidget* control);
   void NoteFocusOut(QWidget* control);
+  // True (once) when a focus move towards `control` was refused by a
+  // failed exchange in the kill-focus of the box it left.
+  bool TakeRefusedFocus(QWidget* control);
 
   void AddControl(QWidget* control, int number);
   void OpenSystemMenu(const QPoint& globalPos);
@@ -119,6 +127,7 @@ class DialogWidget : public QDialog {
   QPointer<QWidget> focusHolder_;  // edit box that has the focus and owes a kill-focus
   QEvent* unhandled_ = nullptr;    // key press on its way from a control to the dialog
   unsigned long focusEvents_ = 0;  // focus-in and focus-out events seen so far
+  QPointer<QWidget> refusedFocus_;  // where the last focus move was meant to go, if refused
 };
 
 // Builds a key message from a toolkit key press.
