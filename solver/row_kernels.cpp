@@ -6,8 +6,13 @@
 // They are compiled once for AVX2 and once for the baseline; both keep
 // IEEE semantics per element (no fused multiply-add, no reassociation), so
 // vectorised or not, each part is rounded exactly as in the operators.
+//
+// QRV_BASELINE_KERNELS builds the baseline version alone. A machine with
+// AVX2 always picks the other one, so the tests build the solver a second
+// time this way to run the baseline loops too.
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && \
+    !defined(QRV_BASELINE_KERNELS)
 #define QRV_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define QRV_VECTOR_CLONES
