@@ -361,8 +361,14 @@ void ReduceColumns(EquationStore& store, int n, int rank) {
 void WriteSolution(EquationStore& store, int n, int rank) {
   Complex constants[kStoreSize];
   for (int j = 0; j < rank; ++j) constants[j] = store.matrixA[j][n];
-  kernels::AccumulateProductRows(&store.solution[0][0], kStoreSize, &store.workMatrix[0][0],
-                                 kStoreSize, n, constants, rank);
+  // Each row by its own pointer: the rows are separate arrays, not one run.
+  Complex* sums[kStoreSize] = {};
+  const Complex* rows[kStoreSize] = {};
+  for (int i = 0; i < n; ++i) {
+    sums[i] = &store.solution[i][0];
+    rows[i] = store.workMatrix[i].data();
+  }
+  kernels::AccumulateProductRows(sums, rows, n, constants, rank);
   for (int i = 0; i < n; ++i) {
     for (int j = rank; j < n; ++j) store.solution[i][j - rank + 1] = store.workMatrix[i][j];
   }

@@ -232,8 +232,8 @@ void SubtractTimesScalar(Complex* target, const Complex* factors, const Complex&
   for (int j = 0; j < count; ++j) target[j] = target[j] - factors[j] * x;
 }
 
-void AccumulateProductRows(Complex* acc, int accStride, const Complex* a, int aStride,
-                           int rowCount, const Complex* b, int count) {
+void AccumulateProductRows(Complex* const* acc, const Complex* const* a, int rowCount,
+                           const Complex* b, int count) {
   const bool bSafe = Survey(b, count).safe;
   int r = 0;
   // Four rows at a time, each still summed strictly from the left: the four
@@ -242,14 +242,14 @@ void AccumulateProductRows(Complex* acc, int accStride, const Complex* a, int aS
     const Complex* rows[4];
     bool safe = true;
     for (int k = 0; k < 4; ++k) {
-      rows[k] = a + static_cast<long>(r + k) * aStride;
+      rows[k] = a[r + k];
       safe = safe && Survey(rows[k], count).safe;
     }
     if (!safe) break;
     double re[4], im[4];
     for (int k = 0; k < 4; ++k) {
-      re[k] = acc[static_cast<long>(r + k) * accStride].re;
-      im[k] = acc[static_cast<long>(r + k) * accStride].im;
+      re[k] = acc[r + k]->re;
+      im[k] = acc[r + k]->im;
     }
     for (int j = 0; j < count; ++j) {
       const double br = b[j].re;
@@ -261,13 +261,13 @@ void AccumulateProductRows(Complex* acc, int accStride, const Complex* a, int aS
         im[k] = im[k] + (ar * bi + ai * br);
       }
     }
-    for (int k = 0; k < 4; ++k) acc[static_cast<long>(r + k) * accStride].set(re[k], im[k]);
+    for (int k = 0; k < 4; ++k) acc[r + k]->set(re[k], im[k]);
   }
   for (; r < rowCount; ++r) {
-    Complex sum = acc[static_cast<long>(r) * accStride];
-    const Complex* row = a + static_cast<long>(r) * aStride;
+    Complex sum = *acc[r];
+    const Complex* row = a[r];
     for (int j = 0; j < count; ++j) sum = sum + row[j] * b[j];
-    acc[static_cast<long>(r) * accStride] = sum;
+    *acc[r] = sum;
   }
 }
 

@@ -75,10 +75,9 @@ inline bool PartIsSafe(double x) {
 void SubtractTimesScalar(Complex* target, const Complex* factors, const Complex& x,
                          int count, bool factorsSafe);
 
-// For each of `rowCount` rows r: acc[r] = acc[r] + a[r][0] * b[0] + a[r][1] * b[1]
-// + ..., summed from the left. acc[r] is acc[r * accStride], a[r] starts at
-// a + r * aStride.
-void AccumulateProductRows(Complex* acc, int accStride, const Complex* a, int aStride,
-                           int rowCount, const Complex* b, int count);
+// For each of `rowCount` rows r: *acc[r] = *acc[r] + a[r][0] * b[0] + a[r][1] * b[1]
+// + ..., summed from the left.
+void AccumulateProductRows(Complex* const* acc, const Complex* const* a, int rowCount,
+                           const Complex* b, int count);
 
 }  // namespace kernels
