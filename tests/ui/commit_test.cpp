@@ -256,17 +256,30 @@ TEST_P(RejectedNTest, ExitsCommandStaysOpen) {
 INSTANTIATE_TEST_SUITE_P(Texts, RejectedNTest, ::testing::ValuesIn(kRejectedNs),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SolverDialogTest, ARejectedNIsUsedUnchangedByTheMovesAndTheTermLabel) {
+TEST_F(SolverDialogTest, TheMovesUseARejectedNAsItStandsWithinTheFixedBounds) {
   CommitN("2");
+  Press(Key::Left, kShift);
+  TypeOver("101");
+  Press(Key::Tab);
+  ASSERT_EQ(dialog->m_n, 101);
+  // The arrow keys are dead while the exchange fails; the moves themselves
+  // take m_n as it is and stop at the store's fixed bounds.
+  for (int i = 0; i < 200; ++i) {
+    dialog->NextTerm();
+    dialog->NextEquation();
+  }
+  EXPECT_EQ(Term(), 101);
+  EXPECT_EQ(Equation(), 100);
+  EXPECT_EQ(Text(IDC_TERM_LABEL), "ｘ[101]の係数");
+  EXPECT_EQ(Text(IDC_EQUATION_LABEL), "第 100 式");
   Press(Key::Left, kShift);
   TypeOver("0");
   Press(Key::Tab);
   ASSERT_EQ(dialog->m_n, 0);
-  // The moves use m_n as it stands; with n = 0 no forward move proceeds.
+  dialog->PreviousTerm();
+  EXPECT_EQ(Text(IDC_TERM_LABEL), "右辺定数");  // term 100 > n = 0
   dialog->NextTerm();
-  dialog->NextEquation();
-  EXPECT_EQ(Term(), 1);
-  EXPECT_EQ(Equation(), 1);
+  EXPECT_EQ(Term(), 100);
 }
 
 // --- Rejected part texts -------------------------------------------------------------
