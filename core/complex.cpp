@@ -56,7 +56,13 @@ Wide Add(Wide a, Wide b) {
 
 Wide Neg(Wide a) { return {-a.m, a.e}; }
 
-Wide Sub(Wide a, Wide b) { return Add(a, Neg(b)); }
+// An infinity or NaN goes through the plain subtraction: negating a NaN
+// first would flip its sign, which plain arithmetic hands on unchanged and
+// printf shows ("nan" or "-nan").
+Wide Sub(Wide a, Wide b) {
+  if (!std::isfinite(a.m) || !std::isfinite(b.m)) return {a.m - b.m, 0};
+  return Add(a, Neg(b));
+}
 
 }  // namespace
 
@@ -79,7 +85,9 @@ Complex DivideWide(double x, const Complex& b) {
   const Wide wx = FromDouble(x);
   const Wide br = FromDouble(b.re), bi = FromDouble(b.im);
   const Wide den = Add(Mul(br, br), Mul(bi, bi));
-  const Wide minusX = Mul(wx, FromDouble(-1.0));
+  // x * -1.0 is exact, so it is formed on the double as in the plain formula
+  // (which also gives a NaN x the same sign there).
+  const Wide minusX = FromDouble(x * -1.0);
   return {ToDouble(Div(Mul(wx, br), den)), ToDouble(Div(Mul(minusX, bi), den))};
 }
 

@@ -313,6 +313,14 @@ TEST(ComplexReference, OperatorsMatchWithOnePartFarFromTheOthers) {
   }
 }
 
+// Bitwise equality; a NaN matches a NaN of the same sign (payloads aside).
+bool SameNaNBits(double actual, double expected) {
+  if (std::isnan(actual) && std::isnan(expected)) {
+    return std::signbit(actual) == std::signbit(expected);
+  }
+  return std::bit_cast<std::uint64_t>(actual) == std::bit_cast<std::uint64_t>(expected);
+}
+
 // Bitwise equality, with any NaN matching any NaN.
 bool SameBits(double actual, double expected) {
   return (std::isnan(actual) && std::isnan(expected)) ||
@@ -373,6 +381,39 @@ TEST(ComplexNonFinite, InfinitiesAndNaNPropagateAsInPlainArithmetic) {
           const Complex d = a / x;
           EXPECT_TRUE(same(d.re, ar / x) && same(d.im, ai / x));
         }
+}
+
+TEST(ComplexNonFinite, ANaNOperandKeepsItsSignAsInPlainArithmetic) {
+  // One NaN part, of either sign, among ordinary ones: every step of a
+  // formula then meets at most that one NaN (or two copies of it), and plain
+  // arithmetic hands it on with its sign, which printf shows as "nan" or
+  // "-nan". The operators must give the same bits, sign of the NaN included.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double ordinary[] = {0.0, -0.0, 1.0, -2.5, 3e5};
+  for (const double n : {nan, -nan}) {
+    for (int at = 0; at < 4; ++at) {
+      for (const double v : ordinary) {
+        double parts[4] = {v, 1.5, -v, 0.25};
+        parts[at] = n;
+        // Volatile, so that the expected values are computed at run time
+        // like the operators' own.
+        volatile double ar = parts[0], ai = parts[1], br = parts[2], bi = parts[3];
+        const Complex a{ar, ai}, b{br, bi};
+        const Complex m = a * b;
+        EXPECT_TRUE(SameNaNBits(m.re, ar * br - ai * bi) && SameNaNBits(m.im, ar * bi + ai * br))
+            << "a * b, NaN at " << at << ", " << v;
+        const double den = br * br + bi * bi;
+        const Complex q = a / b;
+        EXPECT_TRUE(SameNaNBits(q.re, (ar * br + ai * bi) / den) &&
+                    SameNaNBits(q.im, (ai * br - ar * bi) / den))
+            << "a / b, NaN at " << at << ", " << v;
+        const Complex s = ai / b;
+        EXPECT_TRUE(SameNaNBits(s.re, (ai * br) / den) &&
+                    SameNaNBits(s.im, ((ai * -1.0) * bi) / den))
+            << "x / b, NaN at " << at << ", " << v;
+      }
+    }
+  }
 }
 
 }  // namespace
