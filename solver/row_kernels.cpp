@@ -109,15 +109,13 @@ template <int M>
     const int from = columns[t];
     const int to = t + 1 < count ? columns[t + 1] : end + 1;
     if (from >= to) continue;
+    // t < count <= kMaxFusedSteps: no segment takes more steps than the
+    // factor and pivot arrays hold.
     switch (t + 1) {
       case 1: SubtractStepsSegment<1>(x, pivots, sr, si, from, to); break;
       case 2: SubtractStepsSegment<2>(x, pivots, sr, si, from, to); break;
       case 3: SubtractStepsSegment<3>(x, pivots, sr, si, from, to); break;
-      case 4: SubtractStepsSegment<4>(x, pivots, sr, si, from, to); break;
-      case 5: SubtractStepsSegment<5>(x, pivots, sr, si, from, to); break;
-      case 6: SubtractStepsSegment<6>(x, pivots, sr, si, from, to); break;
-      case 7: SubtractStepsSegment<7>(x, pivots, sr, si, from, to); break;
-      default: SubtractStepsSegment<8>(x, pivots, sr, si, from, to); break;
+      default: SubtractStepsSegment<4>(x, pivots, sr, si, from, to); break;
     }
   }
 }
@@ -134,7 +132,7 @@ void SubtractStepsParts(double* const* targets, const double* factorParts, int r
     SubtractStepsRow(targets[k], pivots, sr, si, columns, count, end);
   }
 }
-static_assert(kMaxFusedSteps <= 8, "SubtractStepsRow handles up to eight steps");
+static_assert(kMaxFusedSteps == 4, "SubtractStepsRow handles exactly four steps");
 
 QRV_VECTOR_CLONES
 void DivideParts(double* __restrict row, double pr, double pi, int count) {
