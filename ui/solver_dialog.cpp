@@ -28,6 +28,13 @@ constexpr const char* kNoSolution = "解なし";
 
 bool IsValidN(int n) { return n >= 1 && n <= kMaxUnknowns; }
 
+// The commands that depend on n act only on an n the exchange accepted. A
+// text that is not a number leaves the previous n in m_n, which must not be
+// taken as what the user asked for: it is rejected as an n out of range is.
+bool AcceptedN(const ExchangeResult& result, int n) {
+  return result.failedControl != IDC_N && IsValidN(n);
+}
+
 }  // namespace
 
 SolverDialog::SolverDialog(EquationStore& store, Dialog* parent)
@@ -333,16 +340,14 @@ void SolverDialog::OnKillFocusImag() {
 }
 
 void SolverDialog::OnKillFocusN() {
-  UpdateData(true);
-  if (!IsValidN(m_n)) return;
+  if (!AcceptedN(UpdateData(true), m_n)) return;
   ResetCursor();
   RebuildEquationListing();
   ShowCoefficientAtCursor();
 }
 
 void SolverDialog::OnClear() {
-  UpdateData(true);
-  if (!IsValidN(m_n)) return;
+  if (!AcceptedN(UpdateData(true), m_n)) return;
   for (int i = 0; i < m_n; ++i) {
     for (int j = 0; j <= m_n; ++j) {
       store_.enteredRe[i][j] = 0.0;
@@ -357,8 +362,7 @@ void SolverDialog::OnClear() {
 }
 
 void SolverDialog::OnSolve() {
-  UpdateData(true);
-  if (!IsValidN(m_n)) return;
+  if (!AcceptedN(UpdateData(true), m_n)) return;
   const int n = m_n;
   store_.solvedN = n;
   for (int i = 0; i < n; ++i) {

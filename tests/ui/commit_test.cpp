@@ -113,16 +113,14 @@ struct RejectedN {
   const char* name;
   const char* text;
   const char* message;
-  int mN;  // what the exchange leaves in m_n
-  // A text that does not parse leaves the previous n in m_n: the handlers
-  // that test n then carry on with it.
-  bool previousNKept;
+  int mN;  // what the exchange leaves in m_n: a text that does not parse
+           // leaves the previous n there
 };
 
 const RejectedN kRejectedNs[] = {
-    {"Zero", "0", "1 から 100 までの整数を入力してください。", 0, false},
-    {"HundredAndOne", "101", "1 から 100 までの整数を入力してください。", 101, false},
-    {"NotANumber", "abc", "整数を入力してください。", 2, true},
+    {"Zero", "0", "1 から 100 までの整数を入力してください。", 0},
+    {"HundredAndOne", "101", "1 から 100 までの整数を入力してください。", 101},
+    {"NotANumber", "abc", "整数を入力してください。", 2},
 };
 
 void PrintTo(const RejectedN& c, std::ostream* os) { *os << c.name; }
@@ -151,8 +149,6 @@ class RejectedNTest : public SolverDialogTest, public ::testing::WithParamInterf
     ASSERT_EQ(solution, "x[1] = 0\r\nx[2] = 0\r\n");
     store->solvedN = 0;
   }
-
-  bool Kept() const { return GetParam().previousNKept; }
 
   // One message, the focus back in the n box with its text selected, and
   // what the exchange leaves in m_n.
@@ -190,41 +186,24 @@ class RejectedNTest : public SolverDialogTest, public ::testing::WithParamInterf
 
 }  // namespace
 
+// Every rejected text, out of range or not a number at all, stops the
+// commands that depend on n after the exchange.
 TEST_P(RejectedNTest, LeavingTheNBox) {
   Press(Key::Tab);
   ExpectOneMessage();
-  if (!Kept()) {
-    ExpectNothingElseChanged();
-    return;
-  }
-  ExpectCellsKept();
-  EXPECT_EQ(Equation(), 1);
-  EXPECT_EQ(Term(), 1);
-  EXPECT_EQ(Text(IDC_SOLUTION), solution);
+  ExpectNothingElseChanged();
 }
 
 TEST_P(RejectedNTest, Enter) {
   Press(Key::Return);
   ExpectOneMessage();
-  if (!Kept()) {
-    ExpectNothingElseChanged();
-    return;
-  }
-  EXPECT_EQ(store->solvedN, 2);
-  EXPECT_EQ(Text(IDC_SOLUTION), solution);
+  ExpectNothingElseChanged();
 }
 
 TEST_P(RejectedNTest, Clear) {
   dialog->OnClear();
   ExpectOneMessage();
-  if (!Kept()) {
-    ExpectNothingElseChanged();
-    return;
-  }
-  EXPECT_EQ(Re(1, 1), 0.0);
-  EXPECT_EQ(Re(2, 2), 0.0);
-  EXPECT_EQ(Text(IDC_LISTING), "");
-  EXPECT_EQ(Text(IDC_SOLUTION), "");
+  ExpectNothingElseChanged();
 }
 
 TEST_P(RejectedNTest, ClickOnClearShowsOneMessageAndIsDropped) {
