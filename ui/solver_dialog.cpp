@@ -147,7 +147,7 @@ bool SolverDialog::PreTranslateMessage(KeyMessage& message) {
           focusAndSelect(m_imagEdit);
         } else if (onImag) {
           const int t = store_.currentTerm;
-          if (t < m_n + 1 && t < kMaxTerm) {
+          if (t <= m_n && t < kMaxTerm) {  // t < n + 1, without overflow at the largest n
             // Focus first: the imaginary-part box commits at the old cursor.
             m_realEdit.SetFocus();
             NextTerm();
@@ -213,7 +213,9 @@ void SolverDialog::PreviousEquation() {
 
 void SolverDialog::NextTerm() {
   const int t = store_.currentTerm;
-  if (t < m_n + 1 && t < kMaxTerm) {
+  // t < n + 1, written so that the largest int a rejected n can leave in
+  // m_n does not overflow.
+  if (t <= m_n && t < kMaxTerm) {
     store_.currentTerm = t + 1;
     SetTermLabel(t + 1);
     ShowCoefficientAtCursor();
@@ -276,7 +278,7 @@ namespace {
 
 // The rows (and n + 1 columns) that the listing reads for this n; the
 // listing itself writes nothing for n <= 0 or n > 109.
-int ListedRows(int n) { return n >= 1 && n + 1 <= kStoreSize ? n : 0; }
+int ListedRows(int n) { return n >= 1 && n < kStoreSize ? n : 0; }
 
 }  // namespace
 

@@ -121,6 +121,8 @@ const RejectedN kRejectedNs[] = {
     {"Zero", "0", "1 から 100 までの整数を入力してください。", 0},
     {"HundredAndOne", "101", "1 から 100 までの整数を入力してください。", 101},
     {"NotANumber", "abc", "整数を入力してください。", 2},
+    // The largest int parses and stays in m_n: nothing may compute n + 1.
+    {"LargestInt", "2147483647", "1 から 100 までの整数を入力してください。", 2147483647},
 };
 
 void PrintTo(const RejectedN& c, std::ostream* os) { *os << c.name; }
@@ -259,6 +261,14 @@ TEST_F(SolverDialogTest, TheMovesUseARejectedNAsItStandsWithinTheFixedBounds) {
   EXPECT_EQ(Text(IDC_TERM_LABEL), "右辺定数");  // term 100 > n = 0
   dialog->NextTerm();
   EXPECT_EQ(Term(), 100);
+  // The largest int: no bound test may overflow computing n + 1.
+  Press(Key::Left, kShift);
+  TypeOver("2147483647");
+  Press(Key::Tab);
+  ASSERT_EQ(dialog->m_n, 2147483647);
+  for (int i = 0; i < 3; ++i) dialog->NextTerm();
+  EXPECT_EQ(Term(), 101);
+  EXPECT_EQ(Text(IDC_TERM_LABEL), "ｘ[101]の係数");
 }
 
 // --- Rejected part texts -------------------------------------------------------------
