@@ -72,6 +72,20 @@ TEST_F(SolverDialogTest, ClearZeroesTheBlockAndLeavesTheListingEmpty) {
   EXPECT_EQ(Text(IDC_LISTING), "<1>  [ No Data ]\r\n<2>  [ No Data ]\r\n");
 }
 
+TEST_F(SolverDialogTest, AfterClearingAnEmptySystemTheNextCommitListsItAgain) {
+  // The entries are the same before and after this Clear, yet the box was
+  // emptied: the next commit must write the listing again.
+  CommitN("2");
+  ASSERT_EQ(Text(IDC_LISTING), "<1>  [ No Data ]\r\n<2>  [ No Data ]\r\n");
+  Click(IDC_CLEAR);
+  ASSERT_EQ(Text(IDC_LISTING), "");
+  Press(Key::Right);
+  EXPECT_EQ(Text(IDC_LISTING), "<1>  [ No Data ]\r\n<2>  [ No Data ]\r\n");
+  Click(IDC_CLEAR);
+  Click(IDC_SOLVE);
+  EXPECT_EQ(Text(IDC_LISTING), "<1>  [ No Data ]\r\n<2>  [ No Data ]\r\n");
+}
+
 TEST_F(SolverDialogTest, GrowingNReadsTheOldConstantAsANewCoefficient) {
   // 1x[1] + 2x[2] = 5 with n = 2, then n = 3.
   CommitN("2");

@@ -1,13 +1,16 @@
 // Random sessions: thousands of keys, clicks, focus moves and typed texts,
 // good and bad, against the real dialog. After every step the cursor is
-// inside its bounds, at most one message was shown, and stored cells changed
+// inside its bounds, at most one message was shown, stored cells changed
 // only at the cell that the cursor named before the step or as Clear leaves
-// them (zero, inside the block of the current n).
+// them (zero, inside the block of the current n), and the listing box shows
+// the stored entries as they are now (or is empty after Clear): never an
+// older listing.
 
 #include <array>
 #include <cstring>
 #include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,7 +32,7 @@ const char* const kPartTexts[] = {
     "1 2",   "+-3",    "e5",    "７ｅ－２", "0.000001",   "123456789012345678",
 };
 const char* const kNTexts[] = {"1", "2", "3", "4", "5", "2", "3", "4", "3", "２", " 2 ", "100",
-                               "0", "101", "abc", "", "-1", "99999999999"};
+                               "0", "101", "abc", "", "-1", "99999999999", "2147483647"};
 const int kClickable[] = {IDC_N,         IDC_REAL,      IDC_IMAG,    IDC_SOLVE,
                           IDC_CLEAR,     IDC_VERSION,   IDC_LISTING, IDC_SOLUTION,
                           IDC_EQUATION_LABEL, IDC_TERM_LABEL};
@@ -95,6 +98,8 @@ TEST_P(RandomSessionTest, KeepsTheCursorInBoundsAndChangesOnlyCommittedCells) {
   auto before = std::make_unique<std::array<Cells, 2>>();
   int stepsThatStored = 0;
   int stepsThatMovedTheCursor = 0;
+  const std::string startListing = Text(IDC_LISTING);
+  std::set<int> nsSeen{dialog->m_n};
   for (int step = 0; step < 1500; ++step) {
     (*before)[0] = store->enteredRe;
     (*before)[1] = store->enteredIm;
@@ -128,6 +133,17 @@ TEST_P(RandomSessionTest, KeepsTheCursorInBoundsAndChangesOnlyCommittedCells) {
                              store->enteredRe[i][j] == 0.0 && store->enteredIm[i][j] == 0.0;
         ASSERT_TRUE(atCursor || cleared) << "cell [" << i << "][" << j << "] changed";
       }
+    }
+
+    // The listing was composed for some n that m_n has held (a rejected n
+    // is not listed until the next commit), always from the entries as they
+    // are now.
+    nsSeen.insert(n);
+    const std::string listing = Text(IDC_LISTING);
+    if (listing != startListing && !listing.empty()) {
+      bool current = false;
+      for (int listedN : nsSeen) current = current || listing == ExpectedListing(listedN);
+      ASSERT_TRUE(current) << "stale listing:\n" << listing;
     }
   }
   // The session did explore: values stored, the cursor walked, texts rejected.
