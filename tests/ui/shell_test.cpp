@@ -44,18 +44,26 @@ TEST_F(SolverDialogTest, EveryNumberedControlOfTheMainLayoutExists) {
   struct Expected {
     int number;
     const char* text;  // a button's text; nullptr for a box
+    const char* accessibleName;  // what an assistive tool reads
   };
   const Expected controls[] = {
-      {IDC_N, nullptr},           {IDC_REAL, nullptr},          {IDC_IMAG, nullptr},
-      {IDC_SOLVE, "&Solve"},      {IDC_CLEAR, "&Clear"},        {IDC_VERSION, "&Version"},
-      {IDC_EXIT, "E&xit"},        {IDC_EQUATION_LABEL, nullptr}, {IDC_TERM_LABEL, nullptr},
-      {IDC_SOLUTION, nullptr},    {IDC_LISTING, nullptr},
+      {IDC_N, nullptr, "ｎ (未知数の数)"},
+      {IDC_REAL, nullptr, "係数の実部"},
+      {IDC_IMAG, nullptr, "係数の虚部"},
+      {IDC_SOLVE, "&Solve", "Solve"},
+      {IDC_CLEAR, "&Clear", "Clear"},
+      {IDC_VERSION, "&Version", "Version"},
+      {IDC_EXIT, "E&xit", "Exit"},
+      {IDC_EQUATION_LABEL, nullptr, "式"},
+      {IDC_TERM_LABEL, nullptr, "項"},
+      {IDC_SOLUTION, nullptr, "解"},
+      {IDC_LISTING, nullptr, "方程式"},
   };
   for (const Expected& c : controls) {
     QWidget* widget = dialog->ControlWidget(c.number);
     ASSERT_NE(widget, nullptr) << c.number;
     EXPECT_EQ(widget->objectName().toStdString(), std::to_string(c.number));
-    EXPECT_FALSE(widget->accessibleName().isEmpty()) << c.number;
+    EXPECT_EQ(widget->accessibleName().toStdString(), c.accessibleName) << c.number;
     if (c.text != nullptr) {
       EXPECT_EQ(Text(c.number), c.text);
     }

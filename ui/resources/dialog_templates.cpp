@@ -29,18 +29,19 @@ DialogTemplate MakeSolverDialogTemplate() {
   t.width = 305;
   t.height = 251;
   t.minimizeBox = true;
-  // Template order is the tab order.
+  // Template order is the tab order. The boxes have no text of their own;
+  // assistive tools read them by the names given here.
   t.controls = {
-      {K::Edit, IDC_N, "", 32, 55, 25, 14, kEntryStyle},
-      {K::Edit, IDC_REAL, "", 179, 57, 46, 12, kEntryStyle},
-      {K::Edit, IDC_IMAG, "", 236, 57, 46, 12, kEntryStyle},
+      {K::Edit, IDC_N, "", 32, 55, 25, 14, kEntryStyle, 0, "ｎ (未知数の数)"},
+      {K::Edit, IDC_REAL, "", 179, 57, 46, 12, kEntryStyle, 0, "係数の実部"},
+      {K::Edit, IDC_IMAG, "", 236, 57, 46, 12, kEntryStyle, 0, "係数の虚部"},
       {K::DefaultPushButton, IDC_SOLVE, "&Solve", 243, 104, 50, 14, kStyleTabStop},
       {K::PushButton, IDC_CLEAR, "&Clear", 243, 128, 50, 14, kStyleTabStop},
       {K::PushButton, IDC_VERSION, "&Version", 243, 152, 50, 14, kStyleTabStop},
       {K::PushButton, IDC_EXIT, "E&xit", 243, 177, 50, 14, kStyleTabStop},
-      {K::Edit, IDC_EQUATION_LABEL, "", 76, 56, 33, 14, kLabelStyle},
-      {K::Edit, IDC_TERM_LABEL, "", 121, 56, 46, 14, kLabelStyle},
-      {K::Edit, IDC_SOLUTION, "", 17, 180, 205, 55, kTextBoxStyle},
+      {K::Edit, IDC_EQUATION_LABEL, "", 76, 56, 33, 14, kLabelStyle, 0, "式"},
+      {K::Edit, IDC_TERM_LABEL, "", 121, 56, 46, 14, kLabelStyle, 0, "項"},
+      {K::Edit, IDC_SOLUTION, "", 17, 180, 205, 55, kTextBoxStyle, 0, "解"},
       {K::StaticText, none, "ｎ ＝", 14, 58, 14, 8, kStyleLeftAligned},
       {K::StaticText, none, "＝", 169, 59, 8, 8, kStyleLeftAligned},
       {K::GroupBox, none, "■未知数の数", 7, 42, 60, 42, kStyleNone},
@@ -53,7 +54,7 @@ DialogTemplate MakeSolverDialogTemplate() {
       {K::StaticText, none, kCopyrightLine, 186, 31, 112, 8, kStyleLeftAligned},
       {K::StaticText, none, "＋", 226, 59, 8, 8, kStyleLeftAligned},
       {K::StaticText, none, "ｉ", 286, 58, 8, 8, kStyleLeftAligned},
-      {K::Edit, IDC_LISTING, "", 17, 100, 205, 56, kTextBoxStyle},
+      {K::Edit, IDC_LISTING, "", 17, 100, 205, 56, kTextBoxStyle, 0, "方程式"},
       {K::GroupBox, none, "■方程式 (係数が入力されていない式は [No Data] とします)", 7,
        88, 227, 77, kStyleNone},
       {K::GroupBox, none, "■Button", 237, 87, 61, 156, kStyleNone},
