@@ -358,6 +358,16 @@ TEST_F(FailedExchangeTest, ARejectedNStopsTheCommitOfAPartBox) {
   EXPECT_EQ(Focus(), IDC_N);
 }
 
+TEST_F(FailedExchangeTest, TheImagBoxsCommitStoresNothingWhenTheExchangeStopsBeforeIt) {
+  // m_imag still holds 6, read at (1, 1); the exchange stops at the real
+  // part's box and never reads the imaginary part at (1, 2).
+  dialog->m_realEdit.SetWindowText("abc");
+  dialog->OnKillFocusImag();
+  ExpectCellUntouched();
+  EXPECT_EQ(Text(IDC_IMAG), "0");
+  EXPECT_EQ(Focus(), IDC_REAL);
+}
+
 TEST_F(FailedExchangeTest, OneMessagePerActionWhateverTheFocusDoes) {
   TypeOver("x");
   Click(IDC_LISTING);  // the real box's commit fails and takes the focus back
