@@ -186,6 +186,23 @@ TEST_F(SolverDialogTest, TheVersionItemOfThePopupMenuOpensTheVersionBox) {
   EXPECT_TRUE(dialog->IsOpen());
 }
 
+// The version box runs its modal loop after the menu that chose it has
+// closed; the dialog lives on, and the menu opens again, by the mouse and by
+// the item's letter.
+TEST_F(SolverDialogTest, TheVersionItemChosenByClickOrLetterLeavesTheDialogWorking) {
+  modalRuns.inside = [](Dialog&) { window_testing::ProcessEvents(); };
+  Press(Key::Space, window_testing::kAlt);
+  ASSERT_TRUE(window_testing::ChoosePopupMenuItem("ﾊﾞｰｼﾞｮﾝ情報(QRV) (&A)..."));
+  Press(Key::Space, window_testing::kAlt);
+  ASSERT_TRUE(window_testing::PressPopupMenuKey('A'));
+  EXPECT_EQ(modalRuns.resources, (std::vector<int>{IDD_ABOUTBOX, IDD_ABOUTBOX}));
+  EXPECT_FALSE(window_testing::PopupMenuOpen());
+  EXPECT_TRUE(dialog->IsOpen());
+  window_testing::Activate(*dialog);
+  CommitN("2");
+  EXPECT_EQ(Focus(), IDC_REAL);
+}
+
 TEST_F(SolverDialogTest, SystemCommands16To31OpenTheVersionBoxAndNoOthers) {
   for (int id = 16; id <= 31; ++id) dialog->OnSysCommand(id, 0);
   EXPECT_EQ(modalRuns.resources.size(), 16u);

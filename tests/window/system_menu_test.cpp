@@ -1,7 +1,11 @@
 // The dialog's own system menu: how it opens, what it holds, where its
 // commands go and what their default handling does; painting when minimised.
 
+#include <QApplication>
 #include <QImage>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
 #include <QPixmap>
 #include <QWidget>
 
@@ -138,6 +142,86 @@ TEST_F(DialogFixture, AModalBoxFromAMenuCommandOutlivesTheMenu) {
   ASSERT_TRUE(ChoosePopupMenuItem("版(&A)..."));
   EXPECT_EQ(modalRuns.resources, std::vector<int>{901});
   EXPECT_EQ(boxOwner, menuDialog.Window());
+}
+
+}  // namespace
+
+namespace {
+
+// A dialog whose command 0x10 runs a modal box (as a version item does) and
+// notes whether the mouse click or key that chose it had already returned.
+struct ModalCommandDialog : TestDialog {
+  void OnSysCommand(int id, long param) override {
+    if (id == 0x10) {
+      runsAfterTheChoice.push_back(choiceReturned);
+      TestDialog box(TestBoxLayout());
+      box.DoModal();
+      return;
+    }
+    TestDialog::OnSysCommand(id, param);
+  }
+  bool choiceReturned = false;
+  std::vector<bool> runsAfterTheChoice;
+};
+
+class ModalMenuCommandTest : public DialogFixture {
+ protected:
+  void SetUp() override {
+    DialogFixture::SetUp();
+    ASSERT_TRUE(window_testing::Open(menuDialog));
+    menuDialog.GetSystemMenu()->AppendString(0x10, "版(&A)...");
+    // Inside the box's modal loop the closed menu is deleted; the menu's own
+    // handling of the click must be over by then.
+    modalRuns.inside = [](Dialog&) { window_testing::ProcessEvents(); };
+  }
+  QMenu* OpenMenu() {
+    menuDialog.PopupSystemMenu();
+    window_testing::ProcessEvents();
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  }
+  ModalCommandDialog menuDialog;
+};
+
+TEST_F(ModalMenuCommandTest, AClickedItemRunsItsModalBoxAfterTheMenuHasHandledTheClick) {
+  for (int round = 0; round < 2; ++round) {
+    QPointer<QMenu> menu = OpenMenu();
+    ASSERT_NE(menu, nullptr);
+    QAction* item = menu->actions().back();
+    const QPoint where = menu->actionGeometry(item).center();
+    menuDialog.choiceReturned = false;
+    QTest::mouseMove(menu, where);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::KeyboardModifiers(), where);
+    menuDialog.choiceReturned = true;
+    window_testing::ProcessEvents();
+    EXPECT_FALSE(window_testing::PopupMenuOpen());
+  }
+  EXPECT_EQ(menuDialog.runsAfterTheChoice, (std::vector<bool>{true, true}));
+  EXPECT_EQ(modalRuns.resources, (std::vector<int>{901, 901}));
+  EXPECT_TRUE(menuDialog.IsOpen());
+}
+
+TEST_F(ModalMenuCommandTest, AnItemChosenByItsMnemonicRunsItsModalBoxAfterTheMenuHasHandledTheKey) {
+  QPointer<QMenu> menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
+  QTest::keyClick(menu, Qt::Key_A);
+  menuDialog.choiceReturned = true;
+  window_testing::ProcessEvents();
+  EXPECT_EQ(menuDialog.runsAfterTheChoice, std::vector<bool>{true});
+  EXPECT_EQ(modalRuns.resources, std::vector<int>{901});
+}
+
+TEST_F(ModalMenuCommandTest, EachOpeningReplacesTheMenuBeforeIt) {
+  QPointer<QMenu> first = OpenMenu();
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(ChoosePopupMenuItem("版(&A)..."));
+  QPointer<QMenu> second = OpenMenu();
+  ASSERT_NE(second, nullptr);
+  window_testing::ClosePopupMenus();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(first, nullptr);
+  EXPECT_NE(second, nullptr);
+  EXPECT_EQ(menuDialog.Window()->findChildren<QMenu*>().size(), 1);
+  EXPECT_EQ(modalRuns.resources, std::vector<int>{901});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "ui/window/paint_context.h"
 
@@ -281,9 +282,12 @@ void DialogWidget::MoveFocus(QWidget* target) {
 
 void DialogWidget::OpenSystemMenu(const QPoint& globalPos) {
   if (dialog_ == nullptr) return;
+  // One menu at a time, rebuilt from the items at each opening. The last
+  // one is deleted only here (or with the dialog): never while its own
+  // handling of a click or key may still be on the stack.
+  if (systemMenu_ != nullptr) systemMenu_->deleteLater();
   auto* menu = new QMenu(this);
-  // Gone once closed; a chosen item is delivered before that.
-  connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+  systemMenu_ = menu;
   menu->setObjectName(QStringLiteral("systemMenu"));
   const bool minimized = isMinimized();
   for (const SystemMenuItem& item : dialog_->GetSystemMenu()->Items()) {
@@ -306,8 +310,13 @@ void DialogWidget::OpenSystemMenu(const QPoint& globalPos) {
   }
   QPointer<DialogWidget> self = this;
   connect(menu, &QMenu::triggered, this, [self](QAction* action) {
-    if (self != nullptr && self->dialog_ != nullptr)
-      self->dialog_->OnSysCommand(action->data().toInt(), 0);
+    // The command is posted and runs once the menu has finished with the
+    // click or key that chose it: a command may run a modal box, whose
+    // loop must not run inside the menu's own event handling.
+    const int command = action->data().toInt();
+    QTimer::singleShot(0, self, [self, command] {
+      if (self != nullptr && self->dialog_ != nullptr) self->dialog_->OnSysCommand(command, 0);
+    });
   });
   menu->popup(globalPos);
 }

@@ -128,6 +128,7 @@ class DialogWidget : public QDialog {
   QEvent* unhandled_ = nullptr;    // key press on its way from a control to the dialog
   unsigned long focusEvents_ = 0;  // focus-in and focus-out events seen so far
   QPointer<QWidget> refusedFocus_;  // where the last focus move was meant to go, if refused
+  QPointer<QWidget> systemMenu_;    // the last system menu opened
 };
 
 // Builds a key message from a toolkit key press.

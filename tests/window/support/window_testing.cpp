@@ -190,12 +190,25 @@ bool ChoosePopupMenuItem(const std::string& text) {
   for (QAction* action : menu->actions()) {
     if (action->isSeparator() || action->text().toStdString() != text) continue;
     if (!action->isEnabled()) return false;
-    menu->hide();
-    action->trigger();
+    // A click on the item, as the mouse gives it: the menu handles the
+    // press and release itself (closing, then triggering), so a command
+    // that opens a modal box runs the way it does for a user.
+    const QPoint where = menu->actionGeometry(action).center();
+    QTest::mouseMove(menu, where);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::KeyboardModifiers(), where);
     ProcessEvents();
     return true;
   }
   return false;
+}
+
+bool PressPopupMenuKey(int qtKey) {
+  ProcessEvents();
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (menu == nullptr) return false;
+  QTest::keyClick(menu, static_cast<Qt::Key>(qtKey));
+  ProcessEvents();
+  return true;
 }
 
 void ClosePopupMenus() {

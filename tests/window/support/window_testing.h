@@ -98,7 +98,12 @@ class ModalRunRecorder {
 // whether it is open, choosing an item by its text, closing it.
 bool PopupMenuOpen();
 std::vector<std::string> PopupMenuItems();
+// Chooses by a mouse click on the item in the open menu; false when there
+// is no such item or it is disabled.
 bool ChoosePopupMenuItem(const std::string& text);
+// A key press and release sent to the open popup menu (an item's mnemonic
+// letter, Return, Escape); false when no menu is open.
+bool PressPopupMenuKey(int qtKey);
 void ClosePopupMenus();
 
 }  // namespace window_testing
