@@ -184,19 +184,24 @@ void Dialog::Build() {
   QObject::connect(menuKey, &QShortcut::activated, w, [this] { PopupSystemMenu(); });
 }
 
-bool Dialog::Create() {
+bool Dialog::Create() { return CreateWindow(false); }
+
+bool Dialog::CreateWindow(bool modal) {
   if (widget_ != nullptr) return false;
   ending_ = false;
   Build();
   const bool focusFirst = OnInitDialog();
   if (widget_ == nullptr) return false;
+  // Modality counts only when set before the window is first shown: a
+  // window made modal once it is on screen blocks nothing.
+  if (modal) widget_->setWindowModality(Qt::ApplicationModal);
   widget_->show();
   if (focusFirst && widget_->firstTabStop != nullptr) widget_->MoveFocus(widget_->firstTabStop);
   return true;
 }
 
 int Dialog::DoModal() {
-  if (widget_ == nullptr && !Create()) return -1;
+  if (widget_ == nullptr && !CreateWindow(true)) return -1;
   if (widget_ == nullptr) return result_;
   if (ending_) return result_;
   if (ModalHook()) {

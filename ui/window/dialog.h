@@ -160,6 +160,7 @@ class Dialog {
   friend class EditBox;
 
   void Build();
+  bool CreateWindow(bool modal);
   void DeliverClicked(int number);
   void DeliverKillFocus(int number);
   bool OfferKey(KeyMessage& message);

@@ -10,6 +10,85 @@
 
 #include "ui/window/paint_context.h"
 
+// --- Modal runs -----------------------------------------------------------
+
+bool BlockedByModalWindow(const QWidget* widget) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr || widget == nullptr) return false;
+  const QWidget* window = widget->window();
+  // A popup belongs to whatever opened it; nothing beneath a modal window
+  // can open one.
+  if (window->windowType() == Qt::Popup) return false;
+  // The modal window itself and the windows it owns take input.
+  for (const QWidget* w = window; w != nullptr;
+       w = w->parentWidget() != nullptr ? w->parentWidget()->window() : nullptr) {
+    if (w == modal) return false;
+  }
+  return true;
+}
+
+namespace {
+
+// Keeps every window beneath an open modal window (a dialog's modal run, a
+// message box) from taking keys, mnemonics, clicks or typed text, also when
+// the window system makes one of them the active window (some window
+// managers activate the owner of a message box that has just closed); the
+// activation is handed back to the modal window then.
+class ModalInputFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+  static void Install() {
+    static QPointer<ModalInputFilter> filter;
+    if (filter == nullptr && qApp != nullptr) {
+      filter = new ModalInputFilter(qApp);
+      qApp->installEventFilter(filter);
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::InputMethod:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::ContextMenu:
+        return BlockedByModalWindow(WidgetOf(object));
+      case QEvent::WindowActivate: {
+        QWidget* widget = WidgetOf(object);
+        if (widget == nullptr || !widget->isWindow() || !BlockedByModalWindow(widget)) return false;
+        QPointer<QWidget> modal = QApplication::activeModalWidget();
+        QTimer::singleShot(0, modal, [modal] {
+          if (modal != nullptr && modal->isVisible()) {
+            modal->raise();
+            modal->activateWindow();
+          }
+        });
+        return false;
+      }
+      default:
+        return false;
+    }
+  }
+
+ private:
+  // The widget an event is for: the object itself, or the widget that owns
+  // a shortcut object.
+  static QWidget* WidgetOf(QObject* object) {
+    if (object->isWidgetType()) return static_cast<QWidget*>(object);
+    QObject* parent = object->parent();
+    return parent != nullptr && parent->isWidgetType() ? static_cast<QWidget*>(parent) : nullptr;
+  }
+};
+
+}  // namespace
+
 // --- Controls -------------------------------------------------------------
 
 bool ControlLink::OfferKey(QWidget* self, QEvent* event) {
@@ -26,9 +105,13 @@ void ControlLink::MarkUnhandled(QEvent* event) {
 }
 
 void ControlLink::FocusIn(QWidget* self, Qt::FocusReason reason) {
-  // Opening and closing a popup menu does not move the focus for us.
+  // Opening and closing a popup menu does not move the focus for us. Nor
+  // does a window beneath a modal one that is activated for a moment: its
+  // box is not taking input, and owes no kill-focus when the activation
+  // goes back to the modal window.
   if (owner_ == nullptr || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
     return;
+  if (BlockedByModalWindow(self)) return;
   owner_->NoteFocusIn(self);
 }
 
@@ -168,7 +251,9 @@ KeyMessage KeyMessageFromEvent(const QKeyEvent& event, int targetControl) {
 
 // --- The dialog window ----------------------------------------------------
 
-DialogWidget::DialogWidget(Dialog* dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {}
+DialogWidget::DialogWidget(Dialog* dialog, QWidget* parent) : QDialog(parent), dialog_(dialog) {
+  ModalInputFilter::Install();
+}
 
 DialogWidget::~DialogWidget() {
   if (dialog_ != nullptr) dialog_->widget_ = nullptr;

@@ -131,5 +131,9 @@ class DialogWidget : public QDialog {
   QPointer<QWidget> systemMenu_;    // the last system menu opened
 };
 
+// True when a modal window other than the one of `widget` (or one above it)
+// is open: the window of `widget` then takes no input.
+bool BlockedByModalWindow(const QWidget* widget);
+
 // Builds a key message from a toolkit key press.
 KeyMessage KeyMessageFromEvent(const QKeyEvent& event, int targetControl);
