@@ -91,6 +91,31 @@ TEST_F(DialogFixture, GeometryFollowsTheDialogUnitsOfTheFont) {
                        DialogUnitsToPixelsX(40, base), DialogUnitsToPixelsY(12, base)));
 }
 
+// A static text one line high in dialog units holds a whole line of the
+// font, descenders included (a font's line can be taller than the em that
+// the vertical unit counts); it keeps its place and width, and grows only
+// downwards.
+TEST_F(DialogFixture, StaticTextsHoldAWholeLineOfTheFont) {
+  const DialogBaseUnits base = dialog->BaseUnits();
+  const struct {
+    const char* text;
+    int x, y, width, height;
+  } cases[] = {{"ｎ ＝", 10, 12, 18, 8}, {"A&B", 75, 30, 30, 8}, {"P&&Q", 110, 30, 30, 8}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    QLabel* label = nullptr;
+    for (QLabel* l : dialog->Window()->findChildren<QLabel*>())
+      if (l->text() == QString::fromUtf8(c.text)) label = l;
+    ASSERT_NE(label, nullptr);
+    const QRect r = label->geometry();
+    EXPECT_EQ(r.x(), DialogUnitsToPixelsX(c.x, base));
+    EXPECT_EQ(r.y(), DialogUnitsToPixelsY(c.y, base));
+    EXPECT_EQ(r.width(), DialogUnitsToPixelsX(c.width, base));
+    EXPECT_GE(r.height(), DialogUnitsToPixelsY(c.height, base));
+    EXPECT_GE(label->contentsRect().height(), label->fontMetrics().height());
+  }
+}
+
 TEST_F(DialogFixture, UsesAJapaneseDialogFontAndMeasuresIt) {
   const QFont font = dialog->Window()->font();
   const QFontInfo info(font);

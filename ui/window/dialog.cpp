@@ -167,6 +167,14 @@ void Dialog::Build() {
     control->setGeometry(DialogUnitsToPixelsX(c.x, base), DialogUnitsToPixelsY(c.y, base),
                          DialogUnitsToPixelsX(c.width, base),
                          DialogUnitsToPixelsY(c.height, base));
+    auto* label = c.kind == ControlKind::StaticText ? qobject_cast<QLabel*>(control) : nullptr;
+    if (label != nullptr) {
+      // The vertical unit counts the font's em, but a line of text is
+      // ascent plus descent, which can be taller: a text one unit-line high
+      // grows downwards until its line fits, so descenders are not cut off.
+      const int line = label->fontMetrics().height() + 2 * label->frameWidth();
+      if (label->height() < line) label->resize(label->width(), line);
+    }
     w->AddControl(control, c.number);
   }
   // Frames and texts are drawn behind the boxes and let clicks through to
