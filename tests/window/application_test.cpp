@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QProcessEnvironment>
+
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -58,6 +61,51 @@ TEST(Application, WithoutADisplaySaysSoInOneLineAndRunsNothing) {
   ASSERT_FALSE(said.empty());
   EXPECT_EQ(said.find('\n'), said.size() - 1);  // one line
   EXPECT_NE(said.find("display"), std::string::npos);
+}
+
+// The start-up of a real program (a process of its own): a display that
+// cannot be opened gives one plain line and status 1, not the toolkit's
+// lines and an abort; a display that opens runs InitInstance.
+TEST(ApplicationStart, ADisplayThatCannotBeOpenedIsToldInOneLine) {
+  const struct {
+    const char* what;
+    const char* display;
+    const char* wayland;
+    const char* platform;
+    int status;
+    const char* said;  // part of the one line on stderr; "" for none
+  } cases[] = {
+      {"X display with no server", ":4711", nullptr, nullptr, 1, "\":4711\""},
+      {"only a Wayland display", nullptr, "qrv-test-nowhere", nullptr, 1, "qrv-test-nowhere"},
+      {"an unknown platform", nullptr, nullptr, "qrv-no-such-platform", 1, "qrv-no-such-platform"},
+      {"a platform that opens", nullptr, nullptr, "offscreen", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+      env.remove(QString::fromLatin1(name));
+    if (c.display) env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(c.display));
+    if (c.wayland) env.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromLatin1(c.wayland));
+    if (c.platform) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(c.platform));
+    QProcess probe;
+    probe.setProcessEnvironment(env);
+    probe.start(QStringLiteral(QRV_RUN_PROBE), {});
+    ASSERT_TRUE(probe.waitForFinished(20000));
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(probe.exitCode(), c.status);
+    const std::string out = probe.readAllStandardOutput().toStdString();
+    const std::string err = probe.readAllStandardError().toStdString();
+    if (c.status == 0) {
+      EXPECT_EQ(out, "ran\n");
+      continue;
+    }
+    EXPECT_EQ(out, "");
+    ASSERT_FALSE(err.empty());
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;  // one line
+    EXPECT_EQ(err.rfind("qrv: cannot open a window ", 0), 0u) << err;
+    EXPECT_NE(err.find(c.said), std::string::npos) << err;
+  }
 }
 
 }  // namespace

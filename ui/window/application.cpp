@@ -1,13 +1,81 @@
 #include "ui/window/application.h"
 
 #include <QApplication>
+#include <QByteArray>
+#include <QMessageLogger>
+#include <QString>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
+
 Application* g_application = nullptr;
+
+std::string EnvironmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::string(value) : std::string();
 }
+
+// The one line said when the toolkit cannot open the window system that the
+// environment names.
+std::string CannotOpenLine() {
+  const std::string platform = EnvironmentValue("QT_QPA_PLATFORM");
+  const std::string x = EnvironmentValue("DISPLAY");
+  const std::string wayland = EnvironmentValue("WAYLAND_DISPLAY");
+  std::string where;
+  if (!platform.empty()) where = "with the Qt platform \"" + platform + "\" (QT_QPA_PLATFORM)";
+  else if (!x.empty()) where = "on the X display \"" + x + "\" (DISPLAY)";
+  else where = "on the Wayland display \"" + wayland + "\" (WAYLAND_DISPLAY)";
+  return "qrv: cannot open a window " + where +
+         ": no display answers there, or Qt has no support for it here\n";
+}
+
+// While the toolkit starts, its messages are held back: when it cannot
+// open the display it says so in several lines and aborts, and instead the
+// program says it in one line and ends. When it starts, the held messages
+// go out as they would have.
+struct HeldMessage {
+  QtMsgType type;
+  std::string category;
+  QString text;
+};
+
+struct StartupMessages {
+  std::vector<HeldMessage> held;
+  QtMessageHandler previous = nullptr;
+};
+
+StartupMessages* g_startup = nullptr;
+
+void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    std::fputs(CannotOpenLine().c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  g_startup->held.push_back({type, context.category != nullptr ? context.category : "", text});
+}
+
+void ReleaseStartupMessages() {
+  qInstallMessageHandler(g_startup->previous);
+  for (const HeldMessage& m : g_startup->held) {
+    const QMessageLogger logger(nullptr, 0, nullptr,
+                                m.category.empty() ? "default" : m.category.c_str());
+    const QByteArray text = m.text.toLocal8Bit();
+    switch (m.type) {
+      case QtDebugMsg: logger.debug("%s", text.constData()); break;
+      case QtInfoMsg: logger.info("%s", text.constData()); break;
+      case QtWarningMsg: logger.warning("%s", text.constData()); break;
+      default: logger.critical("%s", text.constData()); break;
+    }
+  }
+  g_startup->held.clear();
+}
+
+}  // namespace
 
 Application::Application() {
   if (g_application == nullptr) g_application = this;
@@ -24,10 +92,7 @@ void Application::OnHelp() {}
 Application* Application::Instance() { return g_application; }
 
 int Application::Run(int argc, char** argv) {
-  const auto set = [](const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
-  };
+  const auto set = [](const char* name) { return !EnvironmentValue(name).empty(); };
   if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("QT_QPA_PLATFORM")) {
     std::fputs("qrv: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
                stderr);
@@ -35,7 +100,12 @@ int Application::Run(int argc, char** argv) {
   }
   static int qtArgc;
   qtArgc = argc;
+  StartupMessages startup;
+  g_startup = &startup;
+  startup.previous = qInstallMessageHandler(HoldStartupMessage);
   QApplication app(qtArgc, argv);
+  ReleaseStartupMessages();
+  g_startup = nullptr;
   InitInstance();
   return 0;
 }

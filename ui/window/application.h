@@ -21,7 +21,9 @@ class Application {
 
   // Starts the toolkit with the command line, runs InitInstance and returns
   // the exit status. Without a display (and without QT_QPA_PLATFORM) it
-  // prints one plain line on stderr and returns 1 instead.
+  // prints one plain line on stderr and returns 1 instead; when the display
+  // named cannot be opened (no server answers, no platform support for it)
+  // it prints one plain line and ends the program with status 1.
   int Run(int argc, char** argv);
 
   // The application object, or null when none exists.
