@@ -1,12 +1,16 @@
 #include "ui/window/dialog_widget.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+
+#include <functional>
 
 #include "ui/window/paint_context.h"
 
@@ -127,6 +131,72 @@ void ControlLink::FocusOut(QWidget* self, Qt::FocusReason reason) {
   owner_->NoteFocusOut(self);
 }
 
+// --- The edit boxes' own menu ---------------------------------------------
+
+namespace {
+
+// What the edit menu needs of a box, for single-line and multi-line boxes.
+struct EditMenuTarget {
+  bool readOnly;
+  bool undoAvailable;
+  bool hasSelection;
+  bool allSelected;
+  bool empty;
+  std::function<void()> undo, cut, copy, paste, erase, selectAll;
+};
+
+// The right-click menu of an edit box, in the program's language: undo,
+// cut, copy, paste, delete, select all, each enabled when it can act.
+void PopupEditMenu(QWidget* box, const EditMenuTarget& t, const QPoint& globalPos) {
+  auto* menu = new QMenu(box);
+  menu->setObjectName(QStringLiteral("editMenu"));
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  const auto add = [menu](const char* text, bool enabled, const std::function<void()>& run) {
+    QAction* action = menu->addAction(QString::fromUtf8(text));
+    action->setEnabled(enabled);
+    QObject::connect(action, &QAction::triggered, menu, [run] { run(); });
+  };
+  const QMimeData* clip = QApplication::clipboard()->mimeData();
+  const bool canPaste = clip != nullptr && clip->hasText() && !clip->text().isEmpty();
+  const bool editable = !t.readOnly;
+  add("元に戻す(&U)", editable && t.undoAvailable, t.undo);
+  menu->addSeparator();
+  add("切り取り(&T)", editable && t.hasSelection, t.cut);
+  add("コピー(&C)", t.hasSelection, t.copy);
+  add("貼り付け(&P)", editable && canPaste, t.paste);
+  add("削除(&D)", editable && t.hasSelection, t.erase);
+  menu->addSeparator();
+  add("すべて選択(&A)", !t.empty && !t.allSelected, t.selectAll);
+  menu->popup(globalPos);
+}
+
+}  // namespace
+
+void LineEditControl::contextMenuEvent(QContextMenuEvent* event) {
+  EditMenuTarget t;
+  t.readOnly = isReadOnly();
+  t.undoAvailable = isUndoAvailable();
+  t.hasSelection = hasSelectedText();
+  t.allSelected = t.hasSelection && selectedText() == text();
+  t.empty = text().isEmpty();
+  QPointer<LineEditControl> self = this;
+  const auto on = [self](void (QLineEdit::*op)()) {
+    return [self, op] {
+      if (self != nullptr) (self->*op)();
+    };
+  };
+  t.undo = on(&QLineEdit::undo);
+  t.cut = on(&QLineEdit::cut);
+  t.copy = [self] {
+    if (self != nullptr) self->copy();
+  };
+  t.paste = on(&QLineEdit::paste);
+  t.erase = on(&QLineEdit::del);
+  t.selectAll = on(&QLineEdit::selectAll);
+  PopupEditMenu(this, t, event->globalPos());
+  event->accept();
+}
+
 LineEditControl::LineEditControl(DialogWidget* owner, int number)
     : QLineEdit(owner), ControlLink(owner, number) {
   connect(this, &QLineEdit::textEdited, this, [this] { modifiedByUser = true; });
@@ -171,6 +241,36 @@ void TextBoxControl::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextBoxControl::contextMenuEvent(QContextMenuEvent* event) {
+  const QTextCursor cursor = textCursor();
+  EditMenuTarget t;
+  t.readOnly = isReadOnly();
+  t.undoAvailable = document()->isUndoAvailable();
+  t.hasSelection = cursor.hasSelection();
+  t.empty = document()->isEmpty();
+  t.allSelected = t.hasSelection && cursor.selectionStart() == 0 &&
+                  cursor.selectionEnd() == document()->characterCount() - 1;
+  QPointer<TextBoxControl> self = this;
+  const auto on = [self](void (QPlainTextEdit::*op)()) {
+    return [self, op] {
+      if (self != nullptr) (self->*op)();
+    };
+  };
+  t.undo = on(&QPlainTextEdit::undo);
+  t.cut = on(&QPlainTextEdit::cut);
+  t.copy = on(&QPlainTextEdit::copy);
+  t.paste = on(&QPlainTextEdit::paste);
+  t.erase = [self] {
+    if (self == nullptr) return;
+    QTextCursor c = self->textCursor();
+    c.removeSelectedText();
+    self->setTextCursor(c);
+  };
+  t.selectAll = on(&QPlainTextEdit::selectAll);
+  PopupEditMenu(this, t, event->globalPos());
+  event->accept();
 }
 
 void TextBoxControl::focusInEvent(QFocusEvent* event) {

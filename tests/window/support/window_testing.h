@@ -98,6 +98,8 @@ class ModalRunRecorder {
 // whether it is open, choosing an item by its text, closing it.
 bool PopupMenuOpen();
 std::vector<std::string> PopupMenuItems();
+// The enabled items of the open popup menu, by text.
+std::vector<std::string> EnabledPopupMenuItems();
 // Chooses by a mouse click on the item in the open menu; false when there
 // is no such item or it is disabled.
 bool ChoosePopupMenuItem(const std::string& text);

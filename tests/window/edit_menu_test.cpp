@@ -1,0 +1,101 @@
+// The edit boxes' right-click menu: the program's own items, enabled as far
+// as they can act on the box, and acting on it.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "tests/window/test_dialog.h"
+
+namespace {
+
+using window_testing::ChoosePopupMenuItem;
+using window_testing::EnabledPopupMenuItems;
+using window_testing::PopupMenuItems;
+
+const std::vector<std::string> kEditMenu = {"元に戻す(&U)", "",          "切り取り(&T)", "コピー(&C)",
+                                            "貼り付け(&P)", "削除(&D)", "",             "すべて選択(&A)"};
+
+class EditMenuTest : public DialogFixture {
+ protected:
+  // A right click in the middle of box `number`.
+  void RightClickBox(int number) {
+    QWidget* box = Widget(number);
+    const QPoint centre = box->mapTo(dialog->Window(), box->rect().center());
+    window_testing::RightClick(*dialog, centre.x(), centre.y());
+  }
+};
+
+TEST_F(EditMenuTest, ItemsAreEnabledAsFarAsTheyCanAct) {
+  const struct {
+    const char* what;
+    int box;
+    const char* text;
+    bool selectAll;
+    const char* clipboard;
+    std::vector<std::string> enabled;
+  } cases[] = {
+      {"entry box, nothing selected, clipboard empty", kFirstBox, "1.5", false, "",
+       {"すべて選択(&A)"}},
+      {"entry box, all selected, text to paste", kFirstBox, "1.5", true, "2",
+       {"切り取り(&T)", "コピー(&C)", "貼り付け(&P)", "削除(&D)"}},
+      {"empty entry box", kFirstBox, "", false, "2", {"貼り付け(&P)"}},
+      {"read-only label, all selected", kLabelBox, "第 1 式", true, "2", {"コピー(&C)"}},
+      {"read-only text box, nothing selected", kTextBox, "a\r\nb\r\n", false, "2",
+       {"すべて選択(&A)"}},
+      {"read-only text box, all selected", kTextBox, "a\r\nb\r\n", true, "2", {"コピー(&C)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+    EditBox box;
+    DataExchange bind(*dialog, false);
+    bind.Control(c.box, box);
+    box.SetWindowText(c.text);
+    if (c.selectAll) box.SelectAll();
+    RightClickBox(c.box);
+    ASSERT_TRUE(window_testing::PopupMenuOpen());
+    EXPECT_EQ(PopupMenuItems(), kEditMenu);
+    EXPECT_EQ(EnabledPopupMenuItems(), c.enabled);
+    window_testing::ClosePopupMenus();
+  }
+}
+
+TEST_F(EditMenuTest, CopyFromAReadOnlyTextBox) {
+  dialog->m_textEdit.SetWindowText("x[1] = 1\r\nx[2] = 2\r\n");
+  RightClickBox(kTextBox);
+  ASSERT_TRUE(ChoosePopupMenuItem("すべて選択(&A)"));
+  RightClickBox(kTextBox);
+  ASSERT_TRUE(ChoosePopupMenuItem("コピー(&C)"));
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "x[1] = 1\nx[2] = 2\n");
+  EXPECT_EQ(dialog->m_textEdit.GetWindowText(), "x[1] = 1\r\nx[2] = 2\r\n");
+}
+
+TEST_F(EditMenuTest, CutPasteDeleteAndUndoEditAnEntryBoxAsTyping) {
+  dialog->m_firstEdit.SetWindowText("12");
+  dialog->m_firstEdit.SetFocus();
+  dialog->m_firstEdit.SelectAll();
+  RightClickBox(kFirstBox);
+  ASSERT_TRUE(ChoosePopupMenuItem("切り取り(&T)"));
+  EXPECT_EQ(Text(kFirstBox), "");
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "12");
+  EXPECT_TRUE(dialog->m_firstEdit.IsModified());
+  RightClickBox(kFirstBox);
+  ASSERT_TRUE(ChoosePopupMenuItem("貼り付け(&P)"));
+  RightClickBox(kFirstBox);
+  ASSERT_TRUE(ChoosePopupMenuItem("貼り付け(&P)"));
+  EXPECT_EQ(Text(kFirstBox), "1212");
+  RightClickBox(kFirstBox);
+  ASSERT_TRUE(ChoosePopupMenuItem("元に戻す(&U)"));
+  EXPECT_EQ(Text(kFirstBox), "12");
+  dialog->m_firstEdit.SelectAll();
+  RightClickBox(kFirstBox);
+  ASSERT_TRUE(ChoosePopupMenuItem("削除(&D)"));
+  EXPECT_EQ(Text(kFirstBox), "");
+  // The menu moved no focus: no kill-focus for the box on the way.
+  EXPECT_EQ(dialog->Count("kill:11"), 0);
+  EXPECT_EQ(Focus(), kFirstBox);
+}
+
+}  // namespace
