@@ -67,7 +67,8 @@ class Dialog {
   // way); false when it is already built.
   bool Create();
   // Runs the dialog modally (building it first) and returns the result
-  // given to EndDialog.
+  // given to EndDialog. While it runs, the program's other windows take no
+  // keys or clicks, and the activation stays with it.
   int DoModal();
   void EndDialog(int result);
   bool IsOpen() const;  // built, and EndDialog not yet called
