@@ -156,6 +156,10 @@ TEST(Icon, LoadsTextImagesAndRegistersThem) {
   EXPECT_TRUE(LoadIcon(4711).IsNull());
   RegisterIcon(4711, icon);
   EXPECT_EQ(LoadIcon(4711).LargeSize(), 4);
+  // The registry lives as long as the program: leave it as found, so the
+  // test also holds when run again in the same process.
+  RegisterIcon(4711, Icon());
+  EXPECT_TRUE(LoadIcon(4711).IsNull());
 }
 
 }  // namespace
