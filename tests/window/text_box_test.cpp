@@ -71,6 +71,37 @@ TEST_F(DialogFixture, SelectAllSelectsTheWholeTextWithoutScrolling) {
   EXPECT_EQ(window_testing::SelectedText(*dialog, kFirstBox), "12345");
 }
 
+// The first character shown at the left edge of a single-line box.
+int FirstShownPosition(QLineEdit* edit) {
+  edit->repaint();  // the box works out its view when it paints
+  const QRect r = edit->contentsRect();
+  return edit->cursorPositionAt(QPoint(r.left() + 1, r.center().y()));
+}
+
+TEST_F(DialogFixture, SelectAllKeepsTheViewOfASingleLineBoxAfterTyping) {
+  // A text longer than the box, typed: the box shows its end. Selecting
+  // all (as a failed exchange does) leaves that view alone.
+  auto* edit = qobject_cast<QLineEdit*>(Widget(kFirstBox));
+  dialog->m_firstEdit.SetWindowText("");
+  window_testing::Click(*dialog, kFirstBox);
+  const std::string typed = "1.25" + std::string(60, '7') + "x";
+  window_testing::TypeText(*dialog, typed);
+  const int shown = FirstShownPosition(edit);
+  ASSERT_GT(shown, 0);
+  dialog->m_firstEdit.SelectAll();
+  EXPECT_EQ(window_testing::SelectedText(*dialog, kFirstBox), typed);
+  EXPECT_EQ(FirstShownPosition(edit), shown);
+  // Leaving the box fails its exchange: the message, the focus back, all
+  // selected, and still the same part of the text in view.
+  dialog->m_countEdit.SetWindowText("5");
+  dialog->exchangeOnKillFocus = true;
+  window_testing::PressKey(*dialog, Key::Tab);
+  ASSERT_EQ(messages.messages.size(), 1u);
+  ASSERT_EQ(Focus(), kFirstBox);
+  EXPECT_EQ(window_testing::SelectedText(*dialog, kFirstBox), typed);
+  EXPECT_EQ(FirstShownPosition(edit), shown);
+}
+
 TEST_F(DialogFixture, TheModifiedFlagTellsTypingFromSetting) {
   dialog->m_firstEdit.SetWindowText("1.5");
   EXPECT_FALSE(dialog->m_firstEdit.IsModified());

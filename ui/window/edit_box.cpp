@@ -58,10 +58,15 @@ void EditBox::SetFocus() {
 void EditBox::SelectAll() {
   QWidget* widget = WidgetOf(dialog_, number_);
   if (auto* edit = dynamic_cast<QLineEdit*>(widget)) {
-    // Caret at the start, selection to the end: the box does not scroll to
-    // the end of a long text.
+    // The box keeps its caret in view, so the caret goes to the end of the
+    // selection that is shown now: the start when the text is shown from
+    // its first character (as after SetWindowText), else the end (as after
+    // typing a text longer than the box). Either way the view stays.
     const int length = static_cast<int>(edit->text().size());
-    edit->setSelection(length, -length);
+    const QRect area = edit->contentsRect();
+    const bool startShown = edit->cursorPositionAt(QPoint(area.left() + 1, area.center().y())) == 0;
+    if (startShown) edit->setSelection(length, -length);
+    else edit->setSelection(0, length);
   } else if (auto* box = dynamic_cast<QPlainTextEdit*>(widget)) {
     QScrollBar* v = box->verticalScrollBar();
     QScrollBar* h = box->horizontalScrollBar();
