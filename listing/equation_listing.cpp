@@ -1,11 +1,10 @@
 #include "listing/equation_listing.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <string_view>
 
-#include "core/number_text.h"
+#include "core/text_append.h"
 
 namespace {
 
@@ -14,18 +13,10 @@ namespace {
 constexpr int kMaxListedN = kStoreSize - 1;
 static_assert(kMaxListedN < kEquationLineCount);
 
-void AppendInt(std::string& out, int value) {
-  char digits[16];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  out.append(digits, result.ptr);
-}
-
-void AppendNumber(std::string& out, double value) { out += FormatNumber(value); }
-
 // "x[k]", the name of unknown k.
 void AppendName(std::string& out, int k) {
   out += "x[";
-  AppendInt(out, k);
+  AppendInteger(out, k);
   out += ']';
 }
 
@@ -51,15 +42,7 @@ void AppendFirstTerm(std::string& out, double re, double im, int k) {
       AppendNumber(out, re);
     }
   } else if (re == 0.0) {
-    if (im == 1.0) {
-      out += " i";
-    } else if (im == -1.0) {
-      out += " -i";
-    } else {
-      out += ' ';
-      AppendNumber(out, im);
-      out += 'i';
-    }
+    AppendSpacedImaginary(out, im);
   } else {
     out += " (";
     AppendBothParts(out, re, im);
@@ -101,27 +84,14 @@ void AppendLaterTerm(std::string& out, double re, double im, int k) {
   AppendName(out, k);
 }
 
-// The right-hand constant, never in parentheses.
+// The right-hand constant, never in parentheses. A real constant of 1 or -1 is written " 1" or " -1", which is also its
+// number text.
 void AppendConstant(std::string& out, double re, double im) {
   if (im == 0.0) {
-    if (re == 1.0) {
-      out += " 1";
-    } else if (re == -1.0) {
-      out += " -1";
-    } else {
-      out += ' ';
-      AppendNumber(out, re);
-    }
+    out += ' ';
+    AppendNumber(out, re);
   } else if (re == 0.0) {
-    if (im == 1.0) {
-      out += " i";
-    } else if (im == -1.0) {
-      out += " -i";
-    } else {
-      out += ' ';
-      AppendNumber(out, im);
-      out += 'i';
-    }
+    AppendSpacedImaginary(out, im);
   } else {
     out += ' ';
     AppendBothParts(out, re, im);
@@ -178,7 +148,7 @@ std::string ComposeEquationListing(EquationStore& store, int n) {
   for (int row = 0; row < n; ++row) {
     std::string& line = store.equationLines[static_cast<std::size_t>(row)];
     text += '<';
-    AppendInt(text, row + 1);
+    AppendInteger(text, row + 1);
     text += "> ";
     if (line.empty()) {
       text += kNoData;

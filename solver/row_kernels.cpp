@@ -34,41 +34,6 @@ void AddParts(double* __restrict target, const double* __restrict source, int pa
   for (int j = 0; j < parts; ++j) target[j] = target[j] + source[j];
 }
 
-// d - s * v for every element v: the real part s.re*v.re - s.im*v.im, the
-// imaginary part s.re*v.im + s.im*v.re. Without NaN the order of the factors
-// of a product, and of the two terms of the sum, does not change the bits,
-// so this serves f * source[j] and factors[j] * x alike.
-QRV_VECTOR_CLONES
-void SubtractProductParts(double* __restrict target, const double* __restrict v, double sr,
-                          double si, int count) {
-  for (int j = 0; j < 2 * count; j += 2) {
-    const double vr = v[j];
-    const double vi = v[j + 1];
-    const double pr = sr * vr - si * vi;
-    const double pi = sr * vi + si * vr;
-    target[j] = target[j] - pr;
-    target[j + 1] = target[j + 1] - pi;
-  }
-}
-
-QRV_VECTOR_CLONES
-void SubtractProductPartsRows(double* const* targets, const Complex* factors, int rows,
-                              const double* __restrict v, int count) {
-  for (int k = 0; k < rows; ++k) {
-    double* __restrict target = targets[k];
-    const double sr = factors[k].re;
-    const double si = factors[k].im;
-    for (int j = 0; j < 2 * count; j += 2) {
-      const double vr = v[j];
-      const double vi = v[j + 1];
-      const double pr = sr * vr - si * vi;
-      const double pi = sr * vi + si * vr;
-      target[j] = target[j] - pr;
-      target[j + 1] = target[j + 1] - pi;
-    }
-  }
-}
-
 // Columns [from, to) of x, each taking the first M steps in order; the
 // element stays in registers between the steps, rounded after every one.
 template <int M>
@@ -96,6 +61,27 @@ template <int M>
     }
     x[j] = xr;
     x[j + 1] = xi;
+  }
+}
+
+// d - s * v for every element v: the real part s.re*v.re - s.im*v.im, the
+// imaginary part s.re*v.im + s.im*v.re, as one step of the fused loop.
+// Without NaN the order of the factors of a product, and of the two terms of
+// the sum, does not change the bits, so this serves f * source[j] and
+// factors[j] * x alike.
+QRV_VECTOR_CLONES
+void SubtractProductParts(double* __restrict target, const double* __restrict v, double sr,
+                          double si, int count) {
+  const double* pivot = v;
+  SubtractStepsSegment<1>(target, &pivot, &sr, &si, 0, count);
+}
+
+QRV_VECTOR_CLONES
+void SubtractProductPartsRows(double* const* targets, const Complex* factors, int rows,
+                              const double* __restrict v, int count) {
+  const double* pivot = v;
+  for (int k = 0; k < rows; ++k) {
+    SubtractStepsSegment<1>(targets[k], &pivot, &factors[k].re, &factors[k].im, 0, count);
   }
 }
 

@@ -1,9 +1,8 @@
 #include "solver/solution_text.h"
 
 #include <algorithm>
-#include <charconv>
 
-#include "core/number_text.h"
+#include "core/text_append.h"
 
 namespace {
 
@@ -14,32 +13,18 @@ void Put(std::string& text, const char (&piece)[N]) {
   for (std::size_t k = 0; k + 1 < N; ++k) text.push_back(piece[k]);
 }
 
-void AppendInt(std::string& text, int value) {
-  char digits[16];
-  const auto result = std::to_chars(digits, digits + sizeof digits, value);
-  for (const char* c = digits; c != result.ptr; ++c) text.push_back(*c);
-}
-
-void AppendNumber(std::string& text, double value) { text += FormatNumber(value); }
-
 // "t[j]"
 void AppendParameter(std::string& text, int j) {
   Put(text, "t[");
-  AppendInt(text, j);
+  AppendInteger(text, j);
   text += ']';
 }
 
 // The constant part z (not 0 + 0i). A coefficient of +-1 on i is written as a
 // bare i; a part that is NaN and fits no other form is written with "+".
 void AppendConstant(std::string& text, const Complex& z) {
-  if (z.re == 0.0 && z.im == 1.0) {
-    Put(text, " i");
-  } else if (z.re == 0.0 && z.im == -1.0) {
-    Put(text, " -i");
-  } else if (z.re == 0.0) {
-    text += ' ';
-    AppendNumber(text, z.im);
-    text += 'i';
+  if (z.re == 0.0) {
+    AppendSpacedImaginary(text, z.im);
   } else if (z.im == 0.0) {
     text += ' ';
     AppendNumber(text, z.re);
@@ -83,14 +68,8 @@ void AppendFirstTerm(std::string& text, const Complex& a, int j) {
   } else if (a.im == 0.0) {
     text += ' ';
     AppendNumber(text, a.re);
-  } else if (a.re == 0.0 && a.im == 1.0) {
-    Put(text, " i");
-  } else if (a.re == 0.0 && a.im == -1.0) {
-    Put(text, " -i");
   } else if (a.re == 0.0) {
-    text += ' ';
-    AppendNumber(text, a.im);
-    text += 'i';
+    AppendSpacedImaginary(text, a.im);
   } else {
     text += ' ';
     AppendBracketed(text, a);
@@ -144,7 +123,7 @@ void BuildSolutionLines(EquationStore& store, int n) {
     std::string text;
     text.reserve(32 + (parameters > 0 ? 32 * parameters : 0) + lines[q].size());
     Put(text, "x[");
-    AppendInt(text, q + 1);
+    AppendInteger(text, q + 1);
     Put(text, "] =");
     const std::size_t bodyStart = text.size();
     text += lines[q];  // empty, unless the line was left from an earlier, larger system
