@@ -6,7 +6,7 @@
 #include "ui/window/dialog.h"
 #include "ui/window/edit_box.h"
 #include "ui/window/message_box.h"
-#include "ui/window/number_parsing.h"
+#include "core/number_parsing.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Random texts against the two parsers: nothing crashes, and every answer
 // agrees with a separate reading by a regular expression and strtod.
 
-#include "ui/window/number_parsing.h"
+#include "core/number_parsing.h"
 
 #include <gtest/gtest.h>
 

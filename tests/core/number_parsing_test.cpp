@@ -1,4 +1,4 @@
-#include "ui/window/number_parsing.h"
+#include "core/number_parsing.h"
 
 #include <gtest/gtest.h>
 
