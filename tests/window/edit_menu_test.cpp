@@ -5,8 +5,15 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
+
+#include <algorithm>
+
+#include <QImage>
+#include <QMimeData>
 
 #include "tests/window/test_dialog.h"
+#include "ui/window/clipboard.h"
 
 namespace {
 
@@ -96,6 +103,52 @@ TEST_F(EditMenuTest, CutPasteDeleteAndUndoEditAnEntryBoxAsTyping) {
   // The menu moved no focus: no kill-focus for the box on the way.
   EXPECT_EQ(dialog->Count("kill:11"), 0);
   EXPECT_EQ(Focus(), kFirstBox);
+}
+
+TEST_F(EditMenuTest, ProgramCommandsLeadTheMenuAndRunOnceItHasClosed) {
+  bool canPaste = false;
+  int runs = 0;
+  bool menuOpenWhileRunning = true;
+  dialog->m_textEdit.SetMenuCommands({
+      {"貼り付け元(&X)", [&] { return canPaste; }, [&] { ++runs; }},
+      {"書き出し(&Y)", {}, [&] {
+         ++runs;
+         menuOpenWhileRunning = window_testing::PopupMenuOpen();
+       }},
+  });
+  std::vector<std::string> expected = {"貼り付け元(&X)", "書き出し(&Y)", ""};
+  expected.insert(expected.end(), kEditMenu.begin(), kEditMenu.end());
+
+  for (const bool enabled : {false, true}) {
+    SCOPED_TRACE(enabled);
+    canPaste = enabled;
+    RightClickBox(kTextBox);
+    ASSERT_TRUE(window_testing::PopupMenuOpen());
+    EXPECT_EQ(PopupMenuItems(), expected);
+    const auto on = EnabledPopupMenuItems();
+    EXPECT_EQ(std::count(on.begin(), on.end(), "貼り付け元(&X)"), enabled ? 1 : 0);
+    EXPECT_EQ(std::count(on.begin(), on.end(), "書き出し(&Y)"), 1);
+    window_testing::ClosePopupMenus();
+  }
+
+  RightClickBox(kTextBox);
+  ASSERT_TRUE(ChoosePopupMenuItem("書き出し(&Y)"));
+  QTRY_COMPARE(runs, 1);
+  EXPECT_FALSE(menuOpenWhileRunning);
+
+  // Other boxes keep the plain edit menu.
+  RightClickBox(kFirstBox);
+  EXPECT_EQ(PopupMenuItems(), kEditMenu);
+  window_testing::ClosePopupMenus();
+}
+
+TEST(Clipboard, TextGoesThroughAsUtf8AndOtherContentIsNoText) {
+  SetClipboardText("x[1] = 1/2\n解なし");
+  EXPECT_EQ(ClipboardText(), "x[1] = 1/2\n解なし");
+  auto* image = new QMimeData;
+  image->setImageData(QImage(2, 2, QImage::Format_RGB32));
+  QApplication::clipboard()->setMimeData(image);
+  EXPECT_EQ(ClipboardText(), std::nullopt);
 }
 
 }  // namespace

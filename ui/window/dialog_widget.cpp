@@ -147,10 +147,24 @@ struct EditMenuTarget {
 
 // The right-click menu of an edit box, in the program's language: undo,
 // cut, copy, paste, delete, select all, each enabled when it can act.
-void PopupEditMenu(QWidget* box, const EditMenuTarget& t, const QPoint& globalPos) {
+void PopupEditMenu(QWidget* box, const std::vector<MenuCommand>& commands,
+                   const EditMenuTarget& t, const QPoint& globalPos) {
   auto* menu = new QMenu(box);
   menu->setObjectName(QStringLiteral("editMenu"));
   menu->setAttribute(Qt::WA_DeleteOnClose);
+  // The program's own commands run after the menu has handled the click, so
+  // that a message box they open is not run from inside the menu.
+  QPointer<QWidget> owner = box;
+  for (const MenuCommand& command : commands) {
+    QAction* action = menu->addAction(QString::fromStdString(command.text));
+    action->setEnabled(!command.enabled || command.enabled());
+    QObject::connect(action, &QAction::triggered, menu, [owner, run = command.run] {
+      QTimer::singleShot(0, owner, [owner, run] {
+        if (owner != nullptr && run) run();
+      });
+    });
+  }
+  if (!commands.empty()) menu->addSeparator();
   const auto add = [menu](const char* text, bool enabled, const std::function<void()>& run) {
     QAction* action = menu->addAction(QString::fromUtf8(text));
     action->setEnabled(enabled);
@@ -193,7 +207,7 @@ void LineEditControl::contextMenuEvent(QContextMenuEvent* event) {
   t.paste = on(&QLineEdit::paste);
   t.erase = on(&QLineEdit::del);
   t.selectAll = on(&QLineEdit::selectAll);
-  PopupEditMenu(this, t, event->globalPos());
+  PopupEditMenu(this, menuCommands, t, event->globalPos());
   event->accept();
 }
 
@@ -269,7 +283,7 @@ void TextBoxControl::contextMenuEvent(QContextMenuEvent* event) {
     self->setTextCursor(c);
   };
   t.selectAll = on(&QPlainTextEdit::selectAll);
-  PopupEditMenu(this, t, event->globalPos());
+  PopupEditMenu(this, menuCommands, t, event->globalPos());
   event->accept();
 }
 

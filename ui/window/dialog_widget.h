@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ui/window/dialog.h"
+#include "ui/window/menu_command.h"
 
 class QKeyEvent;
 
@@ -32,6 +33,9 @@ class ControlLink {
   ControlLink(DialogWidget* owner, int number) : owner_(owner), number_(number) {}
   int Number() const { return number_; }
   void Detach() { owner_ = nullptr; }
+
+  // The program's own items of an edit box's right-click menu.
+  std::vector<MenuCommand> menuCommands;
 
  protected:
   // True when the key press has been consumed by the pre-translation.

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QScrollBar>
 
+#include <utility>
+
 #include "ui/window/dialog.h"
 #include "ui/window/dialog_widget.h"
 
@@ -92,6 +94,11 @@ void EditBox::SetModified(bool modified) {
   QWidget* widget = WidgetOf(dialog_, number_);
   if (auto* edit = dynamic_cast<LineEditControl*>(widget)) edit->modifiedByUser = modified;
   if (auto* box = dynamic_cast<TextBoxControl*>(widget)) box->modifiedByUser = modified;
+}
+
+void EditBox::SetMenuCommands(std::vector<MenuCommand> commands) {
+  if (auto* link = dynamic_cast<ControlLink*>(WidgetOf(dialog_, number_)))
+    link->menuCommands = std::move(commands);
 }
 
 WindowHandle EditBox::Handle() const { return WindowHandle(WidgetOf(dialog_, number_)); }

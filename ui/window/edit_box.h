@@ -5,7 +5,9 @@
 // after the dialog is gone, every call does nothing and reads are empty.
 
 #include <string>
+#include <vector>
 
+#include "ui/window/menu_command.h"
 #include "ui/window/window_handle.h"
 
 class Dialog;
@@ -37,6 +39,10 @@ class EditBox {
   // since the program last set it with SetWindowText or SetModified(false).
   bool IsModified() const;
   void SetModified(bool modified);
+
+  // Items of the program's own at the head of the box's right-click menu,
+  // above a separator and the box's edit items. Replaces earlier ones.
+  void SetMenuCommands(std::vector<MenuCommand> commands);
 
   // This box's window, to compare with Dialog::GetFocus().
   WindowHandle Handle() const;
