@@ -48,13 +48,17 @@ long DecodeUtf8(std::string_view text, std::size_t& i) {
   return code;
 }
 
-// The ASCII twin of a full-width form, or 0.
+// The ASCII twin of a full-width form or of an input method's sign or
+// point, or 0.
 char AsciiTwin(long code) {
   if (code >= 0xFF10 && code <= 0xFF19) return static_cast<char>('0' + (code - 0xFF10));
   switch (code) {
     case 0xFF0E: return '.';
     case 0xFF0B: return '+';
     case 0xFF0D: return '-';
+    case 0x30FC: return '-';  // the long vowel mark a Japanese input method types for minus
+    case 0x2212: return '-';  // the minus sign
+    case 0x3002: return '.';  // the ideographic full stop, typed for the point
     case 0xFF45: return 'e';
     case 0xFF25: return 'E';
     case 0x3000: return ' ';

@@ -13,7 +13,8 @@
 //
 // Blanks are the ASCII space and tab and the full-width blank U+3000. The
 // full-width forms an input method types (０-９, ．, ＋, －, ｅ, Ｅ) count as
-// their ASCII twins. Empty text, "inf", "nan", hexadecimal forms, invalid
+// their ASCII twins; so do "ー" (U+30FC) and "−" (U+2212), typed for a minus
+// sign, and "。" (U+3002), typed for the decimal point. Empty text, "inf", "nan", hexadecimal forms, invalid
 // UTF-8 and everything else are rejected.
 
 #include <optional>
@@ -23,6 +24,6 @@
 std::optional<int> ParseInteger(std::string_view utf8);
 std::optional<double> ParseNumber(std::string_view utf8);
 
-// The text with every full-width form above replaced by its ASCII twin (and
+// The text with every form above replaced by its ASCII twin (and
 // the full-width blank by a space); nullopt when the text is not valid UTF-8.
 std::optional<std::string> FoldFullWidthForms(std::string_view utf8);

@@ -15,6 +15,7 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,6 +27,7 @@ const std::vector<std::string>& Pieces() {
   static const std::vector<std::string> pieces = {
       "0", "1", "5", "9", "123", "0000", "+", "-", ".", "e", "E", "e+", "e-", " ", "\t",
       "１", "９", "０", "．", "＋", "－", "ｅ", "Ｅ", "\u3000", "ｘ", "係数",
+      "ー", "−", "。", "、", "，",
       std::string("\0", 1), "\x01", "\x7f", "\n", "\r\n", "\xff", "\x80", "\xc3", "\xe3\x80",
       "inf", "nan", "0x", "p", ",", "e308", "e-330", "e99999", "99999999999", "2147483648",
   };
@@ -38,6 +40,24 @@ std::string RandomText(std::mt19937& rng) {
   std::string text;
   const int n = length(rng);
   for (int i = 0; i < n; ++i) text += Pieces()[piece(rng)];
+  return text;
+}
+
+// The reference's own folding of a valid UTF-8 text: each form an input
+// method types, by its UTF-8 bytes, to its ASCII twin.
+std::string ReferenceFold(std::string text) {
+  static const std::vector<std::pair<std::string, std::string>> twins = {
+      {"０", "0"}, {"１", "1"}, {"２", "2"}, {"３", "3"}, {"４", "4"}, {"５", "5"},
+      {"６", "6"}, {"７", "7"}, {"８", "8"}, {"９", "9"}, {"．", "."}, {"＋", "+"},
+      {"－", "-"}, {"ｅ", "e"}, {"Ｅ", "E"}, {"\u3000", " "}, {"ー", "-"}, {"−", "-"},
+      {"。", "."},
+  };
+  for (const auto& [form, twin] : twins) {
+    for (std::size_t at = text.find(form); at != std::string::npos;
+         at = text.find(form, at + twin.size())) {
+      text.replace(at, form.size(), twin);
+    }
+  }
   return text;
 }
 
@@ -64,12 +84,13 @@ void CheckAgainstReference(const std::string& text) {
   const std::optional<double> number = ParseNumber(text);
   // Same answer twice.
   ASSERT_EQ(ParseInteger(text), integer);
-  const std::optional<std::string> folded = FoldFullWidthForms(text);
-  if (!folded) {
+  // The parsers' folding decides only whether the text is valid UTF-8.
+  if (!FoldFullWidthForms(text)) {
     EXPECT_EQ(integer, std::nullopt);
     EXPECT_EQ(number, std::nullopt);
     return;
   }
+  const std::optional<std::string> folded = ReferenceFold(text);
   // A NUL inside the text is part of it, not its end.
   const bool hasNul = folded->find('\0') != std::string::npos;
   const std::optional<int> refInteger = hasNul ? std::nullopt : ReferenceInteger(*folded);

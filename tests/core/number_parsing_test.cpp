@@ -51,6 +51,13 @@ TEST(ParseInteger, AcceptsAndRejectsAsTheBoxesRead) {
       {"1０", 10},
       {"１．０", std::nullopt},
       {"ｎ", std::nullopt},
+      // The minus signs of input methods: the long vowel mark, the minus sign.
+      {"ー1", -1},
+      {"ー１００", -100},
+      {"−７", -7},
+      {"ーー1", std::nullopt},
+      {"1ー", std::nullopt},
+      {"１。", std::nullopt},
   };
   for (const IntegerCase& c : cases) {
     EXPECT_EQ(ParseInteger(c.text), c.expected) << "text: \"" << c.text << '"';
@@ -115,6 +122,19 @@ TEST(ParseNumber, AcceptsAndRejectsAsTheBoxesRead) {
       {"1．5", 1.5},
       {"１，５", std::nullopt},
       {"１ｘ", std::nullopt},
+      // What a Japanese input method types for minus and for the point.
+      {"ー２。５", -2.5},
+      {"−2.5", -2.5},
+      {"。５", 0.5},
+      {"3。", 3.0},
+      {"1e−3", 0.001},
+      {"１ｅー２", 0.01},
+      {"＋ー1", std::nullopt},
+      {"1ー2", std::nullopt},
+      {"1。2。3", std::nullopt},
+      {"。", std::nullopt},
+      {"ー", std::nullopt},
+      {"1、5", std::nullopt},  // the ideographic comma is no point
   };
   for (const NumberCase& c : cases) {
     const std::optional<double> got = ParseNumber(c.text);
@@ -169,6 +189,9 @@ TEST(ParseNumber, IgnoresTheProgramLocale) {
 TEST(FoldFullWidthForms, ReplacesOnlyTheListedForms) {
   EXPECT_EQ(FoldFullWidthForms("１２３．４５ｅ－６Ｅ＋"), std::optional<std::string>("123.45e-6E+"));
   EXPECT_EQ(FoldFullWidthForms("\u3000"), std::optional<std::string>(" "));
+  EXPECT_EQ(FoldFullWidthForms("ー−。"), std::optional<std::string>("--."));
+  // The long vowel mark inside a word is folded too; the word is no number.
+  EXPECT_EQ(FoldFullWidthForms("データ"), std::optional<std::string>("デ-タ"));
   // Other full-width letters and the kana stay as they are.
   EXPECT_EQ(FoldFullWidthForms("ｘ[1]の係数"), std::optional<std::string>("ｘ[1]の係数"));
 }

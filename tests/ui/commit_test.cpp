@@ -68,6 +68,12 @@ TEST_F(SolverDialogTest, FullWidthFormsCommitAsTheirAsciiTwins) {
   Press(Key::Tab);
   EXPECT_EQ(Re(1, 1), -25.0);
   EXPECT_EQ(Text(IDC_REAL), "-25");
+  // In hiragana mode the minus and period keys give "ー" and "。".
+  TypeWithInputMethod("ー２。５");
+  Press(Key::Tab);
+  EXPECT_EQ(Im(1, 1), -2.5);
+  EXPECT_EQ(Text(IDC_IMAG), "-2.5");
+  EXPECT_EQ(MessageCount(), 0u);
 }
 
 // --- The commit of n -------------------------------------------------------------
@@ -121,6 +127,8 @@ const RejectedN kRejectedNs[] = {
     {"Zero", "0", "1 から 100 までの整数を入力してください。", 0},
     {"HundredAndOne", "101", "1 から 100 までの整数を入力してください。", 101},
     {"NotANumber", "abc", "整数を入力してください。", 2},
+    // An input method's minus: read as -1, so out of range.
+    {"InputMethodMinusOne", "ー1", "1 から 100 までの整数を入力してください。", -1},
     // The largest int parses and stays in m_n: nothing may compute n + 1.
     {"LargestInt", "2147483647", "1 から 100 までの整数を入力してください。", 2147483647},
 };
