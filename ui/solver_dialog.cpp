@@ -112,6 +112,15 @@ bool SolverDialog::OnInitDialog() {
 // --- Keys -------------------------------------------------------------------
 
 bool SolverDialog::PreTranslateMessage(KeyMessage& message) {
+  if (message.key == Key::Return && !message.alt) {
+    // Enter in a part box stores that box first, as leaving it would, so the
+    // Solve it goes on to sees the value just typed; a text that is not a
+    // number stops the key after its message.
+    const WindowHandle focus = GetFocus();
+    PartBox* part = m_realEdit == focus ? &real_ : m_imagEdit == focus ? &imag_ : nullptr;
+    if (part != nullptr && !CommitPart(*part)) message.Consume();
+    return Dialog::PreTranslateMessage(message);
+  }
   const bool arrow = message.key == Key::Up || message.key == Key::Down ||
                      message.key == Key::Right || message.key == Key::Left;
   if (!arrow || message.alt) return Dialog::PreTranslateMessage(message);
@@ -327,18 +336,21 @@ void SolverDialog::ShowSolution() { m_solutionEdit.SetWindowText(JoinSolutionLin
 
 // --- Commands -----------------------------------------------------------------
 
-void SolverDialog::OnKillFocusReal() {
-  const ExchangeResult result = UpdateData(true);
-  if (result.WasRead(IDC_REAL)) CellRe() = m_real;
-  RebuildEquationListing();
-  ShowPart(real_, CellRe());
-}
+void SolverDialog::OnKillFocusReal() { CommitPart(real_); }
 
-void SolverDialog::OnKillFocusImag() {
+void SolverDialog::OnKillFocusImag() { CommitPart(imag_); }
+
+bool SolverDialog::CommitPart(PartBox& part) {
+  const bool real = &part == &real_;
   const ExchangeResult result = UpdateData(true);
-  if (result.WasRead(IDC_IMAG)) CellIm() = m_imag;
+  double& cell = real ? CellRe() : CellIm();
+  if (result.WasRead(part.box->ControlNumber())) cell = real ? m_real : m_imag;
   RebuildEquationListing();
-  ShowPart(imag_, CellIm());
+  ShowPart(part, cell);
+  // Still (or again, after a message) in the box: the next key typed
+  // replaces the rewritten text instead of being added to it.
+  if (part.box->HasFocus()) part.box->SelectAll();
+  return result.succeeded;
 }
 
 void SolverDialog::OnKillFocusN() {

@@ -85,6 +85,10 @@ class SolverDialog : public Dialog {
   // value behind the text.
   void ShowPart(PartBox& part, double value, const std::string& text);
   void ShowPart(PartBox& part, double value);
+  // The commit of one part box, made when it loses the focus and by Enter:
+  // stores its part at the cursor and rewrites the box; false when the
+  // exchange failed (its message has been shown).
+  bool CommitPart(PartBox& part);
   // After the exchange has read a part box: an untouched box stands for the
   // exact value last written into it, not for its rounded text.
   void TakeExactValue(const DataExchange& dx, const PartBox& part, double& member) const;

@@ -20,21 +20,46 @@ TEST_F(SolverDialogTest, ClickingSolveCommitsTheFocusedBoxFirst) {
   EXPECT_EQ(store->solvedN, 1);
 }
 
-TEST_F(SolverDialogTest, EnterSolvesWithoutCommittingTheFocusedBox) {
+TEST_F(SolverDialogTest, EnterInAPartBoxCommitsItThenSolves) {
   CommitN("1");
   TypeOver("2");
   Press(Key::Right);
   Press(Key::Right);
   TypeOver("6");
   Press(Key::Return);
-  EXPECT_EQ(Re(1, 2), 0.0);
-  EXPECT_EQ(Text(IDC_SOLUTION), "x[1] = 0\r\n");
-  EXPECT_EQ(Text(IDC_LISTING), "<1>  2x[1] = 0\r\n");
-  EXPECT_EQ(Text(IDC_REAL), "6");  // still typed, not yet committed
-  EXPECT_EQ(Focus(), IDC_REAL);
-  Press(Key::Tab);
   EXPECT_EQ(Re(1, 2), 6.0);
-  EXPECT_EQ(Text(IDC_SOLUTION), "x[1] = 0\r\n");  // kept until the next Solve
+  EXPECT_EQ(Text(IDC_SOLUTION), "x[1] = 3\r\n");
+  EXPECT_EQ(Text(IDC_LISTING), "<1>  2x[1] = 6\r\n");
+  EXPECT_EQ(store->solvedN, 1);
+  // The focus stays, and the next key typed replaces the box's text.
+  EXPECT_EQ(Focus(), IDC_REAL);
+  EXPECT_TRUE(WhollySelected(IDC_REAL));
+  // The same in the imaginary-part box, with a text kept exact as typed.
+  Press(Key::Right);
+  window_testing::TypeText(*dialog, "1.23456789");
+  Press(Key::Return);
+  EXPECT_EQ(Im(1, 2), 1.23456789);
+  EXPECT_EQ(Text(IDC_IMAG), "1.234568");
+  EXPECT_EQ(Text(IDC_LISTING), "<1>  2x[1] = 6+1.234568i\r\n");
+  EXPECT_EQ(MessageCount(), 0u);
+}
+
+TEST_F(SolverDialogTest, EnterInAPartBoxThatIsNotANumberShowsOneMessageAndDoesNotSolve) {
+  CommitN("1");
+  TypeOver("2");
+  Press(Key::Return);
+  ASSERT_EQ(Text(IDC_SOLUTION), "x[1] = 0\r\n");
+  store->solvedN = 0;
+  TypeOver("1,5");
+  Press(Key::Return);
+  EXPECT_EQ(MessageCount(), 1u);
+  EXPECT_EQ(store->solvedN, 0);
+  EXPECT_EQ(Text(IDC_SOLUTION), "x[1] = 0\r\n");
+  EXPECT_EQ(Re(1, 1), 2.0);
+  // As after leaving the box: the stored value again, selected for mending.
+  EXPECT_EQ(Text(IDC_REAL), "2");
+  EXPECT_EQ(Focus(), IDC_REAL);
+  EXPECT_TRUE(WhollySelected(IDC_REAL));
 }
 
 TEST_F(SolverDialogTest, AnAllZeroSystemIsSolvedNotInconsistent) {

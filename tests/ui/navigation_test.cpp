@@ -1,5 +1,7 @@
 // The start state, the arrow keys and the cursor's bounds.
 
+#include <QTest>
+
 #include <string>
 #include <vector>
 
@@ -32,6 +34,44 @@ TEST_F(SolverDialogTest, OpensInItsStartState) {
   EXPECT_EQ(Term(), 1);
   EXPECT_EQ(Focus(), IDC_N);
   EXPECT_EQ(MessageCount(), 0u);
+}
+
+TEST_F(SolverDialogTest, TheFirstKeyTypedReplacesTheStartN) {
+  EXPECT_TRUE(WhollySelected(IDC_N));
+  window_testing::TypeText(*dialog, "3");
+  Press(Key::Tab);
+  EXPECT_EQ(dialog->m_n, 3);
+  EXPECT_EQ(Text(IDC_LISTING), ExpectedListing(3));
+}
+
+TEST_F(SolverDialogTest, TheFocusBackAfterAMessageSelectsTheRewrittenBox) {
+  CommitN("1");
+  window_testing::TypeText(*dialog, "x");
+  ASSERT_EQ(Text(IDC_REAL), "x");
+  Press(Key::Tab);
+  EXPECT_EQ(MessageCount(), 1u);
+  EXPECT_EQ(Focus(), IDC_REAL);
+  EXPECT_EQ(Text(IDC_REAL), "0");
+  EXPECT_TRUE(WhollySelected(IDC_REAL));
+}
+
+TEST_F(SolverDialogTest, TheWindowGettingTheActivationBackSelectsTheFocusedBox) {
+  CommitN("2");
+  window_testing::TypeText(*dialog, "12");
+  Press(Key::Left, kShift);
+  Press(Key::Right);
+  ASSERT_EQ(Focus(), IDC_REAL);
+  window_testing::PressKeyCode(*dialog, Qt::Key_End);
+  ASSERT_EQ(Selected(IDC_REAL), "");
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QApplication::setActiveWindow(&other);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other, 1000));
+  window_testing::Activate(*dialog);
+  EXPECT_EQ(Focus(), IDC_REAL);
+  EXPECT_TRUE(WhollySelected(IDC_REAL));
+  EXPECT_EQ(Text(IDC_REAL), "12");
 }
 
 // --- The key table, n = 3, every cell filled with its own values -----------------

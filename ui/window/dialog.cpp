@@ -204,7 +204,11 @@ bool Dialog::CreateWindow(bool modal) {
   // window made modal once it is on screen blocks nothing.
   if (modal) widget_->setWindowModality(Qt::ApplicationModal);
   widget_->show();
-  if (focusFirst && widget_->firstTabStop != nullptr) widget_->MoveFocus(widget_->firstTabStop);
+  if (focusFirst && widget_->firstTabStop != nullptr) {
+    // As the Tab key does: the first key typed replaces the box's text.
+    widget_->MoveFocus(widget_->firstTabStop);
+    if (widget_->firstTabStop != nullptr) SelectWholeText(widget_->firstTabStop);
+  }
   return true;
 }
 

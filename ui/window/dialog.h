@@ -7,7 +7,7 @@
 // Life: construction builds nothing. Create() (or DoModal(), which calls
 // it) builds the window and its controls from the layout, runs
 // OnInitDialog() and shows the window; when OnInitDialog() returns true the
-// focus goes to the first tab stop. EndDialog() closes the window; the
+// focus goes to the first tab stop, an edit box with its whole text selected. EndDialog() closes the window; the
 // widgets stay until the Dialog object is destroyed.
 //
 // Keys: every key press addressed to the dialog or one of its controls is
@@ -23,7 +23,9 @@
 // Focus: when an edit box loses the keyboard focus (Tab, a click, SetFocus,
 // the window losing activation) its kill-focus handler runs at once, inside
 // whatever moved the focus. None is delivered while a failed exchange shows
-// its message and moves the focus, nor once the dialog is ending.
+// its message and moves the focus, nor once the dialog is ending. A
+// single-line box that gets the focus back because its window is active
+// again has its whole text selected.
 
 #include <functional>
 #include <map>

@@ -225,6 +225,9 @@ bool LineEditControl::event(QEvent* event) {
 
 void LineEditControl::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
+  // The window coming back to the front gives the focus back to this box:
+  // the next key typed replaces its text rather than being appended to it.
+  if (event->reason() == Qt::ActiveWindowFocusReason) SelectWholeText(this);
   FocusIn(this, event->reason());
 }
 

@@ -141,5 +141,9 @@ class DialogWidget : public QDialog {
 // is open: the window of `widget` then takes no input.
 bool BlockedByModalWindow(const QWidget* widget);
 
+// Selects the whole text of an edit box without scrolling it (the caret
+// goes to the end of the selection that is in view).
+void SelectWholeText(QWidget* widget);
+
 // Builds a key message from a toolkit key press.
 KeyMessage KeyMessageFromEvent(const QKeyEvent& event, int targetControl);

@@ -57,8 +57,9 @@ void EditBox::SetFocus() {
     dialogWidget->MoveFocus(widget);
 }
 
-void EditBox::SelectAll() {
-  QWidget* widget = WidgetOf(dialog_, number_);
+void EditBox::SelectAll() { SelectWholeText(WidgetOf(dialog_, number_)); }
+
+void SelectWholeText(QWidget* widget) {
   if (auto* edit = dynamic_cast<QLineEdit*>(widget)) {
     // The box keeps its caret in view, so the caret goes to the end of the
     // selection that is shown now: the start when the text is shown from
