@@ -1,0 +1,85 @@
+#include "exchange/cell_reading.h"
+
+#include <string>
+
+#include "core/number_parsing.h"
+
+namespace {
+
+bool IsImaginaryUnit(char c) { return c == 'i' || c == 'j' || c == 'I' || c == 'J'; }
+bool IsSign(char c) { return c == '+' || c == '-'; }
+
+// The position of the sign that starts the imaginary part of "re±im", or
+// npos: the last sign that neither opens the text nor belongs to an exponent.
+std::size_t ImaginarySign(std::string_view body) {
+  for (std::size_t p = body.size(); p-- > 1;) {
+    if (!IsSign(body[p])) continue;
+    std::size_t q = p;
+    while (q > 0 && IsTextBlank(body[q - 1])) --q;
+    if (q == 0) return std::string_view::npos;
+    if (body[q - 1] == 'e' || body[q - 1] == 'E') continue;
+    return p;
+  }
+  return std::string_view::npos;
+}
+
+// A part: an optional sign, perhaps blanks ("- 1"), and a number text.
+std::optional<double> ReadPart(std::string_view text) {
+  text = TrimTextBlanks(text);
+  if (text.size() >= 2 && IsSign(text[0]) && IsTextBlank(text[1])) {
+    const std::string_view rest = TrimTextBlanks(text.substr(1));
+    if (IsSign(rest.front())) return std::nullopt;
+    std::string joined(1, text[0]);
+    joined += rest;
+    return ParseNumber(joined);
+  }
+  return ParseNumber(text);
+}
+
+}  // namespace
+
+std::string_view TrimTextBlanks(std::string_view s) {
+  std::size_t begin = 0;
+  std::size_t end = s.size();
+  while (begin < end && IsTextBlank(s[begin])) ++begin;
+  while (end > begin && IsTextBlank(s[end - 1])) --end;
+  return s.substr(begin, end - begin);
+}
+
+std::optional<Complex> ReadComplexCell(std::string_view folded) {
+  std::string_view s = TrimTextBlanks(folded);
+  if (s.size() >= 2 && s.front() == '(' && s.back() == ')') {
+    s = TrimTextBlanks(s.substr(1, s.size() - 2));
+  }
+  if (s.empty()) return std::nullopt;
+  if (!IsImaginaryUnit(s.back())) {
+    const std::optional<double> re = ReadPart(s);
+    if (!re) return std::nullopt;
+    return Complex{*re, 0.0};
+  }
+
+  const std::string_view body = TrimTextBlanks(s.substr(0, s.size() - 1));
+  double re = 0.0;
+  std::string_view imText = body;
+  if (const std::size_t split = ImaginarySign(body); split != std::string_view::npos) {
+    const std::optional<double> parsed = ReadPart(body.substr(0, split));
+    if (!parsed) return std::nullopt;
+    re = *parsed;
+    imText = body.substr(split);
+  }
+  // The imaginary part: a sign, perhaps blanks, and a magnitude that may be
+  // left out ("-i", "2+i").
+  bool negative = false;
+  if (!imText.empty() && IsSign(imText.front())) {
+    negative = imText.front() == '-';
+    imText = TrimTextBlanks(imText.substr(1));
+  }
+  double im = 1.0;
+  if (!imText.empty()) {
+    if (IsSign(imText.front())) return std::nullopt;
+    const std::optional<double> parsed = ParseNumber(imText);
+    if (!parsed) return std::nullopt;
+    im = *parsed;
+  }
+  return Complex{re, negative ? -im : im};
+}

@@ -1,0 +1,76 @@
+#include "exchange/cell_reading.h"
+#include "exchange/text_rows.h"
+
+namespace {
+
+bool IsSign(char c) { return c == '+' || c == '-'; }
+
+// An entry that cannot end here: a trailing sign ("1 +", "1e-") or more
+// opening than closing parentheses.
+bool Incomplete(std::string_view cell) {
+  if (IsSign(cell.back())) return true;
+  int depth = 0;
+  for (const char c : cell) {
+    if (c == '(') ++depth;
+    if (c == ')') --depth;
+  }
+  return depth > 0;
+}
+
+char GridSeparator(const std::vector<TextLine>& lines) {
+  for (const char separator : {'\t', ';', ','}) {
+    for (const TextLine& line : lines) {
+      if (line.text.find(separator) != std::string::npos) return separator;
+    }
+  }
+  return ' ';
+}
+
+}  // namespace
+
+std::string LineName(int number) { return std::to_string(number) + " 行目"; }
+
+void AppendBlankSeparated(std::string_view text, std::vector<std::string_view>& cells) {
+  const std::size_t first = cells.size();
+  bool join = false;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && IsTextBlank(text[i])) ++i;
+    if (i == text.size()) break;
+    const std::size_t start = i;
+    while (i < text.size() && !IsTextBlank(text[i])) ++i;
+    const std::string_view token = text.substr(start, i - start);
+    const bool loneSign = token.size() == 1 && IsSign(token[0]);
+    if (cells.size() > first && (join || loneSign)) {
+      // The entry runs on from where it began to the end of this token.
+      std::string_view& cell = cells.back();
+      cell = std::string_view(cell.data(), std::size_t(token.data() + token.size() - cell.data()));
+    } else {
+      cells.push_back(token);
+    }
+    join = Incomplete(cells.back());
+  }
+}
+
+std::vector<TextRow> GridRows(const std::vector<TextLine>& lines) {
+  const char separator = GridSeparator(lines);
+  std::vector<TextRow> rows;
+  rows.reserve(lines.size());
+  for (const TextLine& line : lines) {
+    TextRow row{line.number, {}};
+    const std::string_view text = line.text;
+    if (separator == ' ') {
+      AppendBlankSeparated(text, row.cells);
+    } else {
+      std::size_t start = 0;
+      while (true) {
+        const std::size_t end = text.find(separator, start);
+        row.cells.push_back(TrimTextBlanks(text.substr(start, end - start)));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+      }
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}

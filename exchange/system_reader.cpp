@@ -1,0 +1,113 @@
+#include "exchange/system_reader.h"
+
+#include <optional>
+
+#include "core/number_parsing.h"
+#include "exchange/cell_reading.h"
+#include "exchange/listing_reader.h"
+#include "exchange/text_rows.h"
+
+namespace {
+
+SystemReading Failure(std::string message) {
+  SystemReading reading;
+  reading.error = std::move(message);
+  return reading;
+}
+
+std::string Count(std::size_t value) { return std::to_string(value); }
+
+bool IsBlankLine(std::string_view text) { return TrimTextBlanks(text).empty(); }
+
+// The non-blank lines with their full-width forms folded; an empty
+// optional and `error` set when a line is too long or not UTF-8.
+std::optional<std::vector<TextLine>> SplitLines(std::string_view text, std::string& error) {
+  std::vector<TextLine> lines;
+  int number = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) end = text.size();
+    ++number;
+    const std::string_view raw = text.substr(start, end - start);
+    if (raw.size() > kMaxPasteLineBytes) {
+      error = LineName(number) + "が長すぎます。1 行は 640 KB（" + Count(kMaxPasteLineBytes) +
+              " バイト）までです。";
+      return std::nullopt;
+    }
+    if (IsBlankLine(raw)) {
+      // Most of a text padded out with empty lines: skip them before folding.
+    } else if (std::optional<std::string> folded = FoldFullWidthForms(raw); !folded) {
+      error = LineName(number) + "に UTF-8 の文字として読めないバイトがあります。";
+      return std::nullopt;
+    } else if (!IsBlankLine(*folded)) {
+      lines.push_back({number, std::move(*folded)});
+    }
+    // "\r\n" is one line end, a lone "\r" or "\n" another.
+    start = end + 1;
+    if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+  }
+  return lines;
+}
+
+// The system of rows of n + 1 entries each, n the number of rows.
+SystemReading RowsToSystem(const std::vector<TextRow>& rows) {
+  if (rows.empty()) return Failure("貼り付けるテキストに式がありません。");
+  const std::size_t n = rows.size();
+  if (n > std::size_t(kMaxPastedEquations)) {
+    return Failure(Count(n) + " 式あります。1 から " + std::to_string(kMaxPastedEquations) + " 式までです。");
+  }
+  bool square = true;
+  for (const TextRow& row : rows) square = square && row.cells.size() == n;
+  if (square) {
+    return Failure("右辺定数がありません。値は " + Count(n) + " 行とも " + Count(n) + " 個ですが、各行 " +
+                   Count(n + 1) + " 個（係数 " + Count(n) + " 個と右辺定数）必要です。");
+  }
+  for (const TextRow& row : rows) {
+    if (row.cells.size() != n + 1) {
+      return Failure(LineName(row.number) + "の値は " + Count(row.cells.size()) + " 個ですが、" +
+                     Count(n + 1) + " 個（係数 " + Count(n) + " 個と右辺定数）必要です。");
+    }
+  }
+
+  SystemReading reading;
+  reading.system.n = int(n);
+  reading.system.cells.reserve(n * (n + 1));
+  for (const TextRow& row : rows) {
+    for (std::size_t k = 0; k < row.cells.size(); ++k) {
+      const std::string_view cell = row.cells[k];
+      const std::string where = LineName(row.number) + "の " + Count(k + 1) + " 番目の値";
+      if (cell.empty()) return Failure(where + "が空です。");
+      const std::optional<Complex> value = ReadComplexCell(cell);
+      if (!value) return Failure(where + "「" + std::string(cell) + "」は数値として読めません。");
+      reading.system.cells.push_back(*value);
+    }
+  }
+  reading.ok = true;
+  return reading;
+}
+
+}  // namespace
+
+SystemReading ReadSystemText(std::string_view utf8) {
+  if (utf8.size() > kMaxPasteBytes) {
+    return Failure("貼り付けるテキストが大きすぎます。8 MB（" + Count(kMaxPasteBytes) + " バイト）までです。");
+  }
+  std::string error;
+  const std::optional<std::vector<TextLine>> lines = SplitLines(utf8, error);
+  if (!lines) return Failure(error);
+  if (lines->empty()) return Failure("貼り付けるテキストが空です。");
+
+  if (LooksLikeListing(*lines)) return ReadListing(*lines);
+  if (LooksBracketed(lines->front().text)) {
+    std::string joined;
+    for (const TextLine& line : *lines) {
+      joined += line.text;
+      joined += '\n';
+    }
+    const std::vector<TextRow> rows = BracketRows(joined, error);
+    if (!error.empty()) return Failure(error);
+    return RowsToSystem(rows);
+  }
+  return RowsToSystem(GridRows(*lines));
+}

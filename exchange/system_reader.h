@@ -1,0 +1,29 @@
+#pragma once
+
+// Reads a whole system from pasted text, recognising the form from the text
+// itself:
+//  - a grid: one line per equation, n + 1 entries separated by tabs, by
+//    semicolons, by commas or by runs of blanks (the first of these that
+//    the text holds); blank lines are skipped;
+//  - a bracketed matrix as Octave, MATLAB and numpy write it:
+//    "[1 2 3; 4 5 6]", "[[1, 2, 3], [4, 5, 6]]", "array([[1.+2.j, 3.+0.j]])",
+//    rows by ";", by brackets or by lines;
+//  - the equation listing: "<1>  x[1]+(1+i)x[2] = 4+2i", "<2>  [ No Data ]",
+//    terms in any order, a missing term a zero coefficient; n is the largest
+//    equation or unknown number.
+// Lines end in "\r\n", "\n" or "\r". Full-width forms count as their ASCII
+// twins. The messages name a line as the text's own line, except in a
+// bracketed matrix, where they name the matrix row.
+
+#include <cstddef>
+#include <string_view>
+
+#include "exchange/pasted_system.h"
+
+inline constexpr int kMaxPastedEquations = 100;
+// Far above any real system (a 100-unknown system at full precision is about
+// 500 kB; written on one line, about 520 kB), and small enough to read at once.
+inline constexpr std::size_t kMaxPasteBytes = 8u * 1024u * 1024u;
+inline constexpr std::size_t kMaxPasteLineBytes = 640u * 1024u;
+
+SystemReading ReadSystemText(std::string_view utf8);

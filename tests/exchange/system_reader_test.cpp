@@ -1,0 +1,210 @@
+#include "exchange/system_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/exchange/exchange_test_support.h"
+
+namespace {
+
+constexpr double kMinus0 = -0.0;
+
+struct SystemCase {
+  const char* name;
+  std::string text;
+  int n;
+  std::vector<Complex> cells;  // row by row
+};
+
+void ExpectSystem(const SystemCase& c) {
+  SCOPED_TRACE(c.name);
+  const SystemReading reading = ReadSystemText(c.text);
+  ASSERT_TRUE(reading.ok) << reading.error;
+  ASSERT_EQ(reading.system.n, c.n);
+  ASSERT_EQ(reading.system.cells.size(), c.cells.size());
+  for (std::size_t k = 0; k < c.cells.size(); ++k) {
+    EXPECT_TRUE(SameBits(reading.system.cells[k], c.cells[k]))
+        << "cell " << k << ": read " << reading.system.cells[k] << ", expected " << c.cells[k];
+  }
+}
+
+const std::vector<Complex> kTwoByThree = {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}};
+const std::vector<Complex> kComplexTwo = {{1, 2}, {3, 0}, {0, -1}, {4, 0}, {0, 1}, {-2.5, 0}};
+
+TEST(ReadSystemText, Grids) {
+  const SystemCase cases[] = {
+      {"tabs, \\n", "1\t2\t3\n4\t5\t6\n", 2, kTwoByThree},
+      {"tabs, \\r\\n, no last line end", "1\t2\t3\r\n4\t5\t6", 2, kTwoByThree},
+      {"tabs, \\r", "1\t2\t3\r4\t5\t6\r", 2, kTwoByThree},
+      {"tabs with blanks around", " 1 \t 2\t3 \n4\t5 \t 6", 2, kTwoByThree},
+      {"commas", "1,2,3\n4, 5, 6\n", 2, kTwoByThree},
+      {"semicolons", "1;2;3\n4; 5; 6\n", 2, kTwoByThree},
+      {"runs of blanks", "  1   2 3\n4     5  6 \n", 2, kTwoByThree},
+      {"blanks only", "1 2 3\n   4    5  6  \n", 2, kTwoByThree},
+      {"blank lines before, between, after", "\n \r\n1,2,3\n\n\t\n4,5,6\n\n\n", 2, kTwoByThree},
+      {"i and j, parentheses", "1+2i\t3\t-i\n4\t(0+1j)\t-2.5\n", 2, kComplexTwo},
+      {"blanks inside complex entries", "1 + 2i  3  -i\n4  ( 0 + 1i )  -2.5\n", 2, kComplexTwo},
+      {"sign at the end of a token", "1+ 2i 3 -i\n4 1i -2.5\n", 2, kComplexTwo},
+      {"a lone sign joins the next entry", "- 1 2 3 - i\n4 5 6\n", 2,
+       {{-1, 0}, {2, 0}, {3, -1}, {4, 0}, {5, 0}, {6, 0}}},
+      {"numpy.savetxt complex", " (1+2j)  (3+0j) (-0-1j)\n (4+0j) (0+1j) (-2.5+0j)\n", 2,
+       {{1, 2}, {3, 0}, {kMinus0, -1}, {4, 0}, {0, 1}, {-2.5, 0}}},
+      {"full-width digits, signs, blank and point", "１\u3000２\u3000３\n４　５　－６．５\n", 2,
+       {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {-6.5, 0}}},
+      {"n = 1", "2\t4\n", 1, {{2, 0}, {4, 0}}},
+      {"exponents and zeros", "1e-3\t-0\t+5\n0-0i\t1E+300\t5e-324\n", 2,
+       {{1e-3, 0}, {kMinus0, 0}, {5, 0}, {0, kMinus0}, {1e300, 0}, {5e-324, 0}}},
+  };
+  for (const SystemCase& c : cases) ExpectSystem(c);
+}
+
+TEST(ReadSystemText, BracketedMatrices) {
+  const SystemCase cases[] = {
+      {"Octave, blanks", "[1 2 3; 4 5 6]", 2, kTwoByThree},
+      {"Octave, commas, assignment, statement end", "A = [1, 2, 3; 4, 5, 6];\n", 2, kTwoByThree},
+      {"rows by lines", "[1 2 3\n 4 5 6]\n", 2, kTwoByThree},
+      {"rows by ; and lines", "[1 2 3;\n 4 5 6;\n]", 2, kTwoByThree},
+      {"Python lists", "[[1, 2, 3], [4, 5, 6]]", 2, kTwoByThree},
+      {"Python lists, trailing commas", "[[1, 2, 3,],\n [4, 5, 6,],]", 2, kTwoByThree},
+      {"numpy print", "[[1 2 3]\n [4 5 6]]", 2, kTwoByThree},
+      {"numpy repr, complex",
+       "array([[ 1.+2.j,  3.+0.j, -0.-1.j],\n       [ 4.+0.j,  0.+1.j, -2.5+0.j]])", 2,
+       {{1, 2}, {3, 0}, {kMinus0, -1}, {4, 0}, {0, 1}, {-2.5, 0}}},
+      {"numpy repr, a row over several lines",
+       "array([[1.+2.j, 3.+0.j,\n        0.-1.j],\n       [4.+0.j, 0.+1.j, -2.5+0.j]])", 2, kComplexTwo},
+      {"numpy repr with dtype", "np.array([[1, 2, 3], [4, 5, 6]], dtype=int64)", 2, kTwoByThree},
+      {"numpy print, complex without commas", "[[1.+2.j 3.+0.j 0.-1.j]\n [4.+0.j 0.+1.j -2.5+0.j]]", 2,
+       kComplexTwo},
+      {"MATLAB complex with blanks", "[1 + 2i, 3, -1i; 4, 1i, -2.5]", 2, kComplexTwo},
+      {"Octave: 1 -2 is two entries", "[1 -2]", 1, {{1, 0}, {-2, 0}}},
+      {"Python repr cells", "[[(1+2j), (3+0j), -1j], [(4+0j), 1j, (-2.5+0j)]]", 2, kComplexTwo},
+      {"full-width numbers", "[１　－２]", 1, {{1, 0}, {-2, 0}}},
+  };
+  for (const SystemCase& c : cases) ExpectSystem(c);
+}
+
+TEST(ReadSystemText, ListingNotation) {
+  const SystemCase cases[] = {
+      {"as the program writes it", "<1>  x[1]+(1+1i)x[2] = 4+2i\r\n<2>  ix[1]+2x[2] = 3-1i\r\n", 2,
+       {{1, 0}, {1, 1}, {4, 2}, {0, 1}, {2, 0}, {3, -1}}},
+      {"[ No Data ] is a zero equation", "<1>  x[1]+2x[2] = 5\r\n<2>  [ No Data ]\r\n", 2,
+       {{1, 0}, {2, 0}, {5, 0}, {0, 0}, {0, 0}, {0, 0}}},
+      {"worked example of n = 3", "<1>  x[1]+2x[2] = 5\r\n<2>  [ No Data ]\r\n<3>  -ix[3] = 0\r\n", 3,
+       {{1, 0}, {2, 0}, {0, 0}, {5, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, -1}, {0, 0}}},
+      {"terms out of order, blanks by hand", "<1> 2x[2] - x[1] = -i\n<2> x[2] + (-2-3i)x[1] = 0\n", 2,
+       {{-1, 0}, {2, 0}, {0, -1}, {-2, -3}, {1, 0}, {0, 0}}},
+      {"all-zero left side", "<1>  0 = 5\n<2>  x[2] = i\n", 2,
+       {{0, 0}, {0, 0}, {5, 0}, {0, 0}, {1, 0}, {0, 1}}},
+      {"n from the largest unknown", "<1>  x[3] = 1\n", 3,
+       {{0, 0}, {0, 0}, {1, 0}, {1, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}},
+      {"n from the largest equation, missing equations zero", "<2>  x[1] = 2\n", 2,
+       {{0, 0}, {0, 0}, {0, 0}, {1, 0}, {0, 0}, {2, 0}}},
+      {"signs with the imaginary unit", "<1>  -3ix[1]+3ix[2] = -3i\n", 2,
+       {{0, -3}, {0, 3}, {0, -3}, {0, 0}, {0, 0}, {0, 0}}},
+      {"a signed parenthesis", "<1>  -(2-3i)x[1] = 1\n", 1, {{-2, 3}, {1, 0}}},
+      {"full-width head and numbers", "<１>  ２x[1] = －１\n", 1, {{2, 0}, {-1, 0}}},
+  };
+  for (const SystemCase& c : cases) ExpectSystem(c);
+}
+
+TEST(ReadSystemText, OneHundredEquations) {
+  std::string grid;
+  std::vector<Complex> cells;
+  for (int i = 0; i < 100; ++i) {
+    for (int j = 0; j <= 100; ++j) {
+      const Complex value{i + j / 64.0, -(j + 1) / 4.0};
+      cells.push_back(value);
+      grid += std::to_string(value.re) + std::to_string(value.im) + "i";
+      grid += j < 100 ? '\t' : '\n';
+    }
+  }
+  ExpectSystem({"n = 100", grid, 100, cells});
+}
+
+struct ErrorCase {
+  std::string text;
+  const char* message;
+};
+
+std::string Rows(int rows, const std::string& row) {
+  std::string text;
+  for (int i = 0; i < rows; ++i) text += row + "\n";
+  return text;
+}
+
+TEST(ReadSystemText, ErrorsSayWhereAndWhat) {
+  const ErrorCase cases[] = {
+      {"", "貼り付けるテキストが空です。"},
+      {" \r\n\t\n\n", "貼り付けるテキストが空です。"},
+      {"1\t2\t3\t4\n4\t5\t6\t7\n7\t8\t9\n", "3 行目の値は 3 個ですが、4 個（係数 3 個と右辺定数）必要です。"},
+      {"1 2 3 4\n4 5 6 7\n7 1+2k 9 10\n", "3 行目の 2 番目の値「1+2k」は数値として読めません。"},
+      {"1 2 3 4\n\n4 5 6 7\n7 1+2k 9 10\n", "4 行目の 2 番目の値「1+2k」は数値として読めません。"},
+      {"1,2,3,4,5\n1,2,3,4\n1,2,3,4,5\n1,2,3,4,5\n",
+       "2 行目の値は 4 個ですが、5 個（係数 4 個と右辺定数）必要です。"},
+      {"1,,3\n4,5,6\n", "1 行目の 2 番目の値が空です。"},
+      {"1\t2\t1e400\n4\t5\t6\n", "1 行目の 3 番目の値「1e400」は数値として読めません。"},
+      {"1 2\n3 4\n", "右辺定数がありません。値は 2 行とも 2 個ですが、各行 3 個（係数 2 個と右辺定数）必要です。"},
+      {Rows(101, "1"), "101 式あります。1 から 100 式までです。"},
+      {"[1 2 3; 4 5 x]", "2 行目の 3 番目の値「x」は数値として読めません。"},
+      {"[[1, 2, 3], [4, 5]]", "2 行目の値は 2 個ですが、3 個（係数 2 個と右辺定数）必要です。"},
+      {"[1 2 3; 4 5 6", "「[」に対応する「]」がありません。"},
+      {"[[[1]]]", "角括弧が 3 重以上になっています。行列は [1 2; 3 4] か [[1, 2], [3, 4]] の形です。"},
+      {"[1 2] * 3", "行列の「]」の後の「* 3」は読めません。"},
+      {"[[1, 2] x [3, 4]]", "行列の行の間の「x」は読めません。"},
+      {"<1>  x[1] = 1\nx[1] = 2\n", "2 行目は「<1>」のような式の番号で始まっていません。"},
+      {"<0>  x[1] = 1\n", "1 行目の式の番号「<0>」は 1 からです。"},
+      {"<101>  x[1] = 1\n", "1 行目に式 <101> があります。1 から 100 式までです。"},
+      {"<1>  x[101] = 1\n", "1 行目に未知数 x[101] があります。x[1] から x[100] までです。"},
+      {"<1>  x[1] + 2\n", "1 行目に「=」がありません。"},
+      {"<1>  x[1] = 2 = 3\n", "1 行目に「=」が 2 つ以上あります。"},
+      {"<1>  x[1] = 2k\n", "1 行目の右辺「2k」は数値として読めません。"},
+      {"<1>  x[1]+3 = 4\n", "1 行目の「+3」は x[1] のような項として読めません。"},
+      {"<1>  x[1]+2kx[2] = 4\n", "1 行目の x[2] の係数「+2k」は数値として読めません。"},
+      {"<1>  x[1]x[2] = 4\n", "1 行目の x[2] の係数「」は数値として読めません。"},
+      {"<1>  x[a] = 4\n", "1 行目の「x[a]」は未知数として読めません。"},
+      {"<1>  x[1 = 4\n", "1 行目の「x[1」は未知数として読めません。"},
+      {"<1>  x[1]-x[1] = 4\n", "1 行目に x[1] が 2 回あります。"},
+      {"<1>  x[1] = 4\n<2>  x[2] = 1\n<1>  x[2] = 0\n", "3 行目の式 <1> は 1 行目にもあります。"},
+      {"1\t2\n\xff\t3\n", "2 行目に UTF-8 の文字として読めないバイトがあります。"},
+  };
+  for (const ErrorCase& c : cases) {
+    const SystemReading reading = ReadSystemText(c.text);
+    EXPECT_FALSE(reading.ok) << "text: " << c.text;
+    EXPECT_EQ(reading.error, c.message) << "text: " << c.text;
+  }
+}
+
+TEST(ReadSystemText, RefusesHugeTextsAndLines) {
+  // A line of a million characters, and a text beyond the limit, are
+  // refused before any entry is read.
+  const std::string longLine(1000000, '1');
+  EXPECT_EQ(ReadSystemText("1 2\n" + longLine + "\n").error,
+            "2 行目が長すぎます。1 行は 640 KB（655360 バイト）までです。");
+  const std::string huge(kMaxPasteBytes + 1, '\n');
+  EXPECT_EQ(ReadSystemText(huge).error, "貼り付けるテキストが大きすぎます。8 MB（8388608 バイト）までです。");
+  // Just inside the limits: only the content decides.
+  std::string full(kMaxPasteBytes - 4, '\n');
+  full += "2 4\n";
+  const SystemReading reading = ReadSystemText(full);
+  EXPECT_TRUE(reading.ok) << reading.error;
+}
+
+TEST(ReadSystemText, AMatrixOnOneLineMayBeLong) {
+  // Octave's mat2str writes a whole matrix on one line: 100 × 101 cells at
+  // full precision fit the line limit.
+  std::string text = "[";
+  for (int i = 0; i < 100; ++i) {
+    for (int j = 0; j <= 100; ++j) {
+      text += "-2.2250738585072014e-308-1.2345678901234567e-300i";
+      text += j < 100 ? " " : (i < 99 ? ";" : "]");
+    }
+  }
+  ASSERT_LT(text.size(), kMaxPasteLineBytes);
+  const SystemReading reading = ReadSystemText(text);
+  ASSERT_TRUE(reading.ok) << reading.error;
+  EXPECT_EQ(reading.system.n, 100);
+}
+
+}  // namespace
