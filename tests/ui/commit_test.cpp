@@ -123,14 +123,19 @@ struct RejectedN {
            // leaves the previous n there
 };
 
+const char* const kNOutOfRange =
+    "1 から 100 までの整数を入力してください。\r\n"
+    "ｎ (未知数の数)には 1 から 100 までの整数を 1 つ入力してください（例: 3）。";
+
 const RejectedN kRejectedNs[] = {
-    {"Zero", "0", "1 から 100 までの整数を入力してください。", 0},
-    {"HundredAndOne", "101", "1 から 100 までの整数を入力してください。", 101},
-    {"NotANumber", "abc", "整数を入力してください。", 2},
+    {"Zero", "0", kNOutOfRange, 0},
+    {"HundredAndOne", "101", kNOutOfRange, 101},
+    {"NotANumber", "abc",
+     "整数を入力してください。\r\nｎ (未知数の数)には整数を 1 つ入力してください（例: 3）。", 2},
     // An input method's minus: read as -1, so out of range.
-    {"InputMethodMinusOne", "ー1", "1 から 100 までの整数を入力してください。", -1},
+    {"InputMethodMinusOne", "ー1", kNOutOfRange, -1},
     // The largest int parses and stays in m_n: nothing may compute n + 1.
-    {"LargestInt", "2147483647", "1 から 100 までの整数を入力してください。", 2147483647},
+    {"LargestInt", "2147483647", kNOutOfRange, 2147483647},
 };
 
 void PrintTo(const RejectedN& c, std::ostream* os) { *os << c.name; }
@@ -287,10 +292,45 @@ TEST_F(SolverDialogTest, APartBoxThatIsNotANumberShowsTheStoredValueAgain) {
   TypeOver("1e999");
   Press(Key::Tab);
   EXPECT_EQ(MessageCount(), 1u);
-  EXPECT_EQ(LastMessage(), "数値を入力してください。");
+  EXPECT_EQ(LastMessage(),
+            "数値を入力してください。\r\n係数の実部には 1 つの数値を入力してください（例: 2.5、-3、1e-4）。");
   EXPECT_EQ(Re(1, 1), 3.0);
   EXPECT_EQ(Text(IDC_REAL), "3");
   EXPECT_EQ(Focus(), IDC_REAL);
+}
+
+// The second line of a part box's message names the box and shows what it
+// takes; a decimal comma is told apart.
+TEST_F(SolverDialogTest, APartBoxsMessageSaysWhichBoxAndWhatItTakes) {
+  const std::string kFirst = "数値を入力してください。\r\n";
+  const std::string kRealForm = "係数の実部には 1 つの数値を入力してください（例: 2.5、-3、1e-4）。";
+  const std::string kImagForm = "係数の虚部には 1 つの数値を入力してください（例: 2.5、-3、1e-4）。";
+  const struct {
+    int box;
+    const char* text;
+    std::string secondLine;
+  } cases[] = {
+      {IDC_REAL, "1,5", "係数の実部の小数点は「.」です（例: 1.5）。"},
+      {IDC_IMAG, "-0,25e3", "係数の虚部の小数点は「.」です（例: 1.5）。"},
+      {IDC_REAL, "１，５", "係数の実部の小数点は「.」です（例: 1.5）。"},
+      {IDC_IMAG, "1、5", "係数の虚部の小数点は「.」です（例: 1.5）。"},
+      {IDC_REAL, "3+4i", kRealForm},
+      {IDC_IMAG, "1 2 3", kImagForm},
+      {IDC_REAL, "1,5,5", kRealForm},
+      {IDC_IMAG, ",", kImagForm},
+      {IDC_REAL, "", kRealForm},
+  };
+  CommitN("1");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    messages.messages.clear();
+    if (Focus() != c.box) Click(c.box);
+    TypeOver(c.text);
+    if (c.text[0] == '\0') window_testing::PressKeyCode(*dialog, Qt::Key_Backspace);
+    Press(Key::Return);
+    ASSERT_EQ(MessageCount(), 1u);
+    EXPECT_EQ(LastMessage(), kFirst + c.secondLine);
+  }
 }
 
 // A value read at another cell must not overwrite this one when the

@@ -76,17 +76,17 @@ struct FailureCase {
 
 TEST_F(ExchangeTest, TheFirstFailureStopsTheExchangeWithItsMessage) {
   const FailureCase cases[] = {
-      {{"abc", "1", "2"}, "整数を入力してください。", kCountBox, -5, -6, "old", -7, {}},
-      {{"", "1", "2"}, "整数を入力してください。", kCountBox, -5, -6, "old", -7, {}},
-      {{"1.0", "1", "2"}, "整数を入力してください。", kCountBox, -5, -6, "old", -7, {}},
+      {{"abc", "1", "2"}, kNotAnIntegerMessage, kCountBox, -5, -6, "old", -7, {}},
+      {{"", "1", "2"}, kNotAnIntegerMessage, kCountBox, -5, -6, "old", -7, {}},
+      {{"1.0", "1", "2"}, kNotAnIntegerMessage, kCountBox, -5, -6, "old", -7, {}},
       // A rejected n is already stored.
-      {{"0", "1", "2"}, "1 から 100 までの整数を入力してください。", kCountBox, 0, -6, "old", -7,
+      {{"0", "1", "2"}, kOutOfRangeMessage, kCountBox, 0, -6, "old", -7,
        {kCountBox}},
-      {{"101", "x", "2"}, "1 から 100 までの整数を入力してください。", kCountBox, 101, -6, "old",
+      {{"101", "x", "2"}, kOutOfRangeMessage, kCountBox, 101, -6, "old",
        -7, {kCountBox}},
-      {{"2", "x", "y"}, "数値を入力してください。", kFirstBox, 2, -6, "old", -7, {kCountBox}},
-      {{"2", "inf", "2"}, "数値を入力してください。", kFirstBox, 2, -6, "old", -7, {kCountBox}},
-      {{"2", "1", "1e999"}, "数値を入力してください。", kSecondBox, 2, 1, "ラベル", -7,
+      {{"2", "x", "y"}, kNotANumberMessage, kFirstBox, 2, -6, "old", -7, {kCountBox}},
+      {{"2", "inf", "2"}, kNotANumberMessage, kFirstBox, 2, -6, "old", -7, {kCountBox}},
+      {{"2", "1", "1e999"}, kNotANumberMessage, kSecondBox, 2, 1, "ラベル", -7,
        {kCountBox, kFirstBox, kLabelBox}},
   };
   for (const FailureCase& c : cases) {
@@ -169,7 +169,8 @@ TEST(RealMessageBox, IsAModalWarningWithTheDialogsCaption) {
   closer.stop();
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].caption, "テスト用ダイアログ");
-  EXPECT_EQ(seen[0].text, "整数を入力してください。");
+  // The box shows the two lines of the message as two lines.
+  EXPECT_EQ(seen[0].text, "整数を入力してください。\nこの欄には整数を 1 つ入力してください（例: 3）。");
   EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
   EXPECT_TRUE(seen[0].modal);
   window_testing::Activate(dialog);

@@ -61,7 +61,7 @@ TEST_F(DialogFixture, AFailedExchangeShowsOneMessageAndDeliversNoKillFocus) {
   ASSERT_EQ(Focus(), kCountBox);
   PressKey(*dialog, Key::Tab);  // leaving the n box runs its exchange, which fails
   ASSERT_EQ(messages.messages.size(), 1u);
-  EXPECT_EQ(messages.messages[0].text, "整数を入力してください。");
+  EXPECT_EQ(messages.messages[0].text, kNotAnIntegerMessage);
   EXPECT_EQ(Focus(), kCountBox);  // the message put the focus back
   EXPECT_EQ(dialog->Count("kill:10"), 1);
   EXPECT_EQ(dialog->Count("kill:11"), 0);  // the box the Tab aimed at never had the focus
@@ -108,7 +108,7 @@ TEST_F(DialogFixture, TwoBadBoxesNeverStartAChainOfMessages) {
     ASSERT_LE(messages.messages.size(), before + 1) << "action " << i;
   }
   for (const MessageBoxRequest& m : messages.messages)
-    EXPECT_EQ(m.text, "整数を入力してください。");
+    EXPECT_EQ(m.text, kNotAnIntegerMessage);
   EXPECT_EQ(Focus(), kCountBox);
 }
 

@@ -89,7 +89,7 @@ TEST_F(ModalRunTest, ABadBoxLeftForTheModalBoxShowsOneMessage) {
     EXPECT_EQ(seen.log, std::vector<std::string>{});
   }
   ASSERT_EQ(messages.messages.size(), 1u);
-  EXPECT_EQ(messages.messages[0].text, "整数を入力してください。");
+  EXPECT_EQ(messages.messages[0].text, kNotAnIntegerMessage);
   EXPECT_EQ(dialog->Count("kill:10"), 1);
 }
 

@@ -24,6 +24,16 @@ inline constexpr int kClearButton = 21;  // "&Clear"
 inline constexpr int kOkButton = 1;      // "E&xit"
 inline constexpr int kTestIcon = 901;
 
+// The exchange's messages for the entry boxes, which have no names of their
+// own in the layout.
+inline constexpr const char* kNotAnIntegerMessage =
+    "整数を入力してください。\r\nこの欄には整数を 1 つ入力してください（例: 3）。";
+inline constexpr const char* kOutOfRangeMessage =
+    "1 から 100 までの整数を入力してください。\r\n"
+    "この欄には 1 から 100 までの整数を 1 つ入力してください（例: 3）。";
+inline constexpr const char* kNotANumberMessage =
+    "数値を入力してください。\r\nこの欄には 1 つの数値を入力してください（例: 2.5、-3、1e-4）。";
+
 const DialogTemplate& TestDialogLayout();
 // A second, small layout with only an OK button (like a version box).
 const DialogTemplate& TestBoxLayout();

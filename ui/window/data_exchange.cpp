@@ -12,6 +12,36 @@ namespace {
 
 const char* const kNotAnInteger = "整数を入力してください。";
 const char* const kNotANumber = "数値を入力してください。";
+constexpr int kIntegerExample = 3;
+
+// What the second line of a message calls box `number`: its name for
+// assistive tools, as the layout gives it.
+std::string BoxName(const Dialog& dialog, int number) {
+  for (const ControlTemplate& c : dialog.Layout().controls) {
+    if (c.number == number && !c.accessibleName.empty()) return c.accessibleName;
+  }
+  return "この欄";
+}
+
+// A number written with a decimal comma: the text reads as a number once
+// its commas (ASCII, full-width or ideographic) are points.
+bool HasDecimalComma(const std::string& text) {
+  std::string pointed;
+  bool comma = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ',') {
+      pointed += '.';
+      comma = true;
+    } else if (text.compare(i, 3, "，") == 0 || text.compare(i, 3, "、") == 0) {
+      pointed += '.';
+      comma = true;
+      i += 2;
+    } else {
+      pointed += text[i];
+    }
+  }
+  return comma && ParseNumber(pointed).has_value();
+}
 
 // A temporary handle on box `number`, for the Text calls.
 EditBox BoxOf(Dialog& dialog, int number) {
@@ -41,7 +71,9 @@ void DataExchange::Text(int number, int& value) {
   if (saving_) {
     const std::optional<int> parsed = ParseInteger(box.GetWindowText());
     if (!parsed) {
-      Fail(number, kNotAnInteger);
+      Fail(number, std::string(kNotAnInteger) + "\r\n" + BoxName(dialog_, number) +
+                       "には整数を 1 つ入力してください（例: " +
+                       std::to_string(kIntegerExample) + "）。");
       return;
     }
     value = *parsed;
@@ -56,9 +88,14 @@ void DataExchange::Text(int number, double& value) {
   lastControl_ = number;
   EditBox box = BoxOf(dialog_, number);
   if (saving_) {
-    const std::optional<double> parsed = ParseNumber(box.GetWindowText());
+    const std::string text = box.GetWindowText();
+    const std::optional<double> parsed = ParseNumber(text);
     if (!parsed) {
-      Fail(number, kNotANumber);
+      const std::string name = BoxName(dialog_, number);
+      Fail(number, std::string(kNotANumber) + "\r\n" +
+                       (HasDecimalComma(text)
+                            ? name + "の小数点は「.」です（例: 1.5）。"
+                            : name + "には 1 つの数値を入力してください（例: 2.5、-3、1e-4）。"));
       return;
     }
     value = *parsed;
@@ -87,8 +124,11 @@ void DataExchange::Text(int number, std::string& value) {
 void DataExchange::MinMaxInt(int& value, int lo, int hi) {
   if (Failed() || !saving_) return;
   if (value >= lo && value <= hi) return;
-  Fail(lastControl_, std::to_string(lo) + " から " + std::to_string(hi) +
-                         " までの整数を入力してください。");
+  const std::string range = std::to_string(lo) + " から " + std::to_string(hi) + " までの整数";
+  const int example = lo <= hi ? std::clamp(kIntegerExample, lo, hi) : lo;
+  Fail(lastControl_, range + "を入力してください。\r\n" + BoxName(dialog_, lastControl_) + "には " +
+                         range + "を 1 つ入力してください（例: " + std::to_string(example) +
+                         "）。");
 }
 
 void DataExchange::Fail(int number, const std::string& message) {

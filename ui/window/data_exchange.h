@@ -14,7 +14,11 @@
 //
 // Messages: "整数を入力してください。" (not an integer),
 // "<lo> から <hi> までの整数を入力してください。" (out of range),
-// "数値を入力してください。" (not a number).
+// "数値を入力してください。" (not a number); each with a second line, after
+// "\r\n", that names the box (by its accessible name in the layout) and
+// shows the accepted form, e.g. "係数の実部には 1 つの数値を入力してください
+// （例: 2.5、-3、1e-4）。". A number written with a decimal comma ("1,5") is
+// told that the decimal point is ".".
 
 #include <string>
 #include <vector>
