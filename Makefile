@@ -2,8 +2,9 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-sanitize
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX     ?= /usr/local
 
-.PHONY: all deps build run test bench test-sanitize screenshot clean
+.PHONY: all deps build run test bench test-sanitize screenshot install package clean
 
 all: build
 
@@ -28,12 +29,21 @@ bench: build
 test-sanitize: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQRV_SANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 \
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
 screenshot: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/ui/qrv-screenshot docs/screenshot.png
+
+# The executable, desktop entry, icons and metainfo under $(PREFIX); DESTDIR
+# stages them elsewhere.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# A Debian package (.deb) in $(BUILD), installed under /usr.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

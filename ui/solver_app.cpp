@@ -4,7 +4,9 @@
 #include "ui/solver_dialog.h"
 #include "ui/window/message_box.h"
 
-SolverApp::SolverApp() : store_(std::make_unique<EquationStore>()) {}
+SolverApp::SolverApp() : store_(std::make_unique<EquationStore>()) {
+  SetDesktopFileName(QRV_DESKTOP_ID);
+}
 
 SolverApp::~SolverApp() = default;
 

@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringList>
 
 #include <cstdlib>
 #include <optional>
@@ -65,20 +66,29 @@ TEST(Application, WithoutADisplaySaysSoInOneLineAndRunsNothing) {
 
 // The start-up of a real program (a process of its own): a display that
 // cannot be opened gives one plain line and status 1, not the toolkit's
-// lines and an abort; a display that opens runs InitInstance.
+// lines and an abort, with the value named there escaped; a display that
+// opens runs InitInstance, and the toolkit never sees the arguments.
 TEST(ApplicationStart, ADisplayThatCannotBeOpenedIsToldInOneLine) {
   const struct {
     const char* what;
     const char* display;
     const char* wayland;
     const char* platform;
+    QStringList arguments;
     int status;
-    const char* said;  // part of the one line on stderr; "" for none
+    const char* said;  // part of the one line on stderr, or all of stdout
   } cases[] = {
-      {"X display with no server", ":4711", nullptr, nullptr, 1, "\":4711\""},
-      {"only a Wayland display", nullptr, "qrv-test-nowhere", nullptr, 1, "qrv-test-nowhere"},
-      {"an unknown platform", nullptr, nullptr, "qrv-no-such-platform", 1, "qrv-no-such-platform"},
-      {"a platform that opens", nullptr, nullptr, "offscreen", 0, ""},
+      {"X display with no server", ":4711", nullptr, nullptr, {}, 1, "\":4711\""},
+      {"X display with a terminal sequence", ":47\x1b]2;owned\x07\n11", nullptr, nullptr, {}, 1,
+       "\":47\\e]2;owned\\x07\\n11\" (DISPLAY)"},
+      {"only a Wayland display", nullptr, "qrv-test-nowhere", nullptr, {}, 1, "qrv-test-nowhere"},
+      {"an unknown platform", nullptr, nullptr, "qrv-no-such-platform", {}, 1,
+       "qrv-no-such-platform"},
+      {"a platform that opens", nullptr, nullptr, "offscreen", {}, 0,
+       "ran org.example.probe org.example.probe ltr\n"},
+      {"Qt's own options", nullptr, nullptr, "offscreen",
+       {"-platform", "qrv-no-such-platform", "-reverse", "-stylesheet", "/nonexistent.qss"}, 0,
+       "ran org.example.probe org.example.probe ltr\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -90,14 +100,14 @@ TEST(ApplicationStart, ADisplayThatCannotBeOpenedIsToldInOneLine) {
     if (c.platform) env.insert(QStringLiteral("QT_QPA_PLATFORM"), QString::fromLatin1(c.platform));
     QProcess probe;
     probe.setProcessEnvironment(env);
-    probe.start(QStringLiteral(QRV_RUN_PROBE), {});
+    probe.start(QStringLiteral(QRV_RUN_PROBE), c.arguments);
     ASSERT_TRUE(probe.waitForFinished(20000));
     EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(probe.exitCode(), c.status);
     const std::string out = probe.readAllStandardOutput().toStdString();
     const std::string err = probe.readAllStandardError().toStdString();
     if (c.status == 0) {
-      EXPECT_EQ(out, "ran\n");
+      EXPECT_EQ(out, c.said);
       continue;
     }
     EXPECT_EQ(out, "");

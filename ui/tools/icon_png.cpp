@@ -1,5 +1,7 @@
-// Writes one image of the program icon as a PNG file, for the desktop icon
-// theme: icon_png <16|32> <output.png>. Standard library only: the pixels go
+// Writes one image of the program icon for the desktop icon theme:
+// icon_png <16|32|48|64|128|256> <output.png>, or icon_png scalable
+// <output.svg>. The 16 and 32 pixel images are the window icon's own; the
+// larger ones are drawn for their size. Standard library only: the pixels go
 // into uncompressed deflate blocks, which every PNG reader accepts.
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "ui/resources/icon_128.h"
+#include "ui/tools/icon_picture.h"
 
 namespace {
 
@@ -64,7 +67,31 @@ std::vector<std::uint8_t> ZlibStored(const std::vector<std::uint8_t>& raw) {
   return out;
 }
 
-bool WritePng(const char* const* xpm, const char* path) {
+// Rows of RGB (3 bytes a pixel) or RGBA (4) pixels, top to bottom.
+bool WritePng(int width, int height, int channels, const std::vector<std::uint8_t>& pixels,
+              const char* path) {
+  std::vector<std::uint8_t> raw;
+  const std::size_t rowBytes = std::size_t(width) * std::size_t(channels);
+  for (int y = 0; y < height; ++y) {
+    raw.push_back(0);  // no filter
+    const auto row = pixels.begin() + long(rowBytes * std::size_t(y));
+    raw.insert(raw.end(), row, row + long(rowBytes));
+  }
+  std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<std::uint8_t> ihdr;
+  PutBig32(ihdr, std::uint32_t(width));
+  PutBig32(ihdr, std::uint32_t(height));
+  const std::uint8_t colourType = channels == 4 ? 6 : 2;  // RGBA or RGB, 8 bits each
+  ihdr.insert(ihdr.end(), {8, colourType, 0, 0, 0});
+  PutChunk(png, "IHDR", ihdr);
+  PutChunk(png, "IDAT", ZlibStored(raw));
+  PutChunk(png, "IEND", {});
+  std::ofstream file(path, std::ios::binary);
+  file.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+  return bool(file);
+}
+
+bool WriteTextImage(const char* const* xpm, const char* path) {
   int width = 0, height = 0, colours = 0, perPixel = 0;
   std::istringstream header(xpm[0]);
   header >> width >> height >> colours >> perPixel;
@@ -77,37 +104,40 @@ bool WritePng(const char* const* xpm, const char* path) {
     const unsigned long rgb = std::strtoul(line.c_str() + hash + 1, nullptr, 16);
     palette[line[0]] = {std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb)};
   }
-  std::vector<std::uint8_t> raw;
+  std::vector<std::uint8_t> pixels;
   for (int y = 0; y < height; ++y) {
-    raw.push_back(0);  // no filter
     const char* row = xpm[1 + colours + y];
     for (int x = 0; x < width; ++x) {
       const auto& c = palette.at(row[x]);
-      raw.insert(raw.end(), c.begin(), c.end());
+      pixels.insert(pixels.end(), c.begin(), c.end());
     }
   }
-  std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  std::vector<std::uint8_t> ihdr;
-  PutBig32(ihdr, std::uint32_t(width));
-  PutBig32(ihdr, std::uint32_t(height));
-  ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});  // 8-bit RGB
-  PutChunk(png, "IHDR", ihdr);
-  PutChunk(png, "IDAT", ZlibStored(raw));
-  PutChunk(png, "IEND", {});
+  return WritePng(width, height, 3, pixels, path);
+}
+
+bool WriteText(const std::string& text, const char* path) {
   std::ofstream file(path, std::ios::binary);
-  file.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+  file << text;
   return bool(file);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 || (std::strcmp(argv[1], "16") != 0 && std::strcmp(argv[1], "32") != 0)) {
-    std::fprintf(stderr, "usage: icon_png <16|32> <output.png>\n");
+  const std::string what = argc == 3 ? argv[1] : "";
+  const int size = std::atoi(what.c_str());
+  bool written = false;
+  if (what == "16" || what == "32") {
+    written = WriteTextImage(what == "32" ? kIcon128Large : kIcon128Small, argv[2]);
+  } else if (what == "48" || what == "64" || what == "128" || what == "256") {
+    written = WritePng(size, size, 4, DrawIconPicture(size), argv[2]);
+  } else if (what == "scalable") {
+    written = WriteText(IconPictureSvg(), argv[2]);
+  } else {
+    std::fprintf(stderr, "usage: icon_png <16|32|48|64|128|256|scalable> <output>\n");
     return 2;
   }
-  const char* const* image = std::strcmp(argv[1], "32") == 0 ? kIcon128Large : kIcon128Small;
-  if (!WritePng(image, argv[2])) {
+  if (!written) {
     std::fprintf(stderr, "icon_png: cannot write %s\n", argv[2]);
     return 1;
   }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/escaped_text.h"
+
 namespace {
 
 Application* g_application = nullptr;
@@ -25,10 +27,14 @@ std::string CannotOpenLine() {
   const std::string platform = EnvironmentValue("QT_QPA_PLATFORM");
   const std::string x = EnvironmentValue("DISPLAY");
   const std::string wayland = EnvironmentValue("WAYLAND_DISPLAY");
+  // The values come from outside: a terminal must not act on what they hold.
+  const auto quoted = [](const std::string& value) {
+    return "\"" + EscapeControlCharacters(value) + "\"";
+  };
   std::string where;
-  if (!platform.empty()) where = "with the Qt platform \"" + platform + "\" (QT_QPA_PLATFORM)";
-  else if (!x.empty()) where = "on the X display \"" + x + "\" (DISPLAY)";
-  else where = "on the Wayland display \"" + wayland + "\" (WAYLAND_DISPLAY)";
+  if (!platform.empty()) where = "with the Qt platform " + quoted(platform) + " (QT_QPA_PLATFORM)";
+  else if (!x.empty()) where = "on the X display " + quoted(x) + " (DISPLAY)";
+  else where = "on the Wayland display " + quoted(wayland) + " (WAYLAND_DISPLAY)";
   return "qrv: cannot open a window " + where +
          ": no display answers there, or Qt has no support for it here\n";
 }
@@ -91,6 +97,8 @@ void Application::OnHelp() {}
 
 Application* Application::Instance() { return g_application; }
 
+void Application::SetDesktopFileName(std::string desktopId) { desktopId_ = std::move(desktopId); }
+
 int Application::Run(int argc, char** argv) {
   const auto set = [](const char* name) { return !EnvironmentValue(name).empty(); };
   if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("QT_QPA_PLATFORM")) {
@@ -98,12 +106,24 @@ int Application::Run(int argc, char** argv) {
                stderr);
     return 1;
   }
+  // The toolkit gets the program name only: its own options (-platform,
+  // -stylesheet, -reverse, ...) are not the program's.
   static int qtArgc;
-  qtArgc = argc;
+  static char* qtArgv[2];
+  qtArgc = argc > 0 ? 1 : 0;
+  qtArgv[0] = argc > 0 ? argv[0] : nullptr;
+  qtArgv[1] = nullptr;
   StartupMessages startup;
   g_startup = &startup;
   startup.previous = qInstallMessageHandler(HoldStartupMessage);
-  QApplication app(qtArgc, argv);
+  QApplication app(qtArgc, qtArgv);
+  if (!desktopId_.empty()) {
+    // Wayland's app id comes from the desktop file name; X11's WM_CLASS
+    // class from the application name.
+    const QString id = QString::fromStdString(desktopId_);
+    QGuiApplication::setDesktopFileName(id);
+    QCoreApplication::setApplicationName(id);
+  }
   ReleaseStartupMessages();
   g_startup = nullptr;
   InitInstance();

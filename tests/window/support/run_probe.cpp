@@ -1,6 +1,10 @@
 // A program of the window layer's own for the start-up tests: it starts the
-// toolkit through Application::Run, says "ran" when its InitInstance runs,
-// and ends.
+// toolkit through Application::Run and, when its InitInstance runs, says
+// "ran", the desktop file name and the application name the toolkit holds
+// and the layout direction (which Qt's -reverse option would turn), then
+// ends.
+
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -10,8 +14,11 @@ namespace {
 
 class ProbeApplication : public Application {
  public:
+  ProbeApplication() { SetDesktopFileName("org.example.probe"); }
   bool InitInstance() override {
-    std::puts("ran");
+    std::printf("ran %s %s %s\n", QGuiApplication::desktopFileName().toUtf8().constData(),
+                QCoreApplication::applicationName().toUtf8().constData(),
+                QGuiApplication::isRightToLeft() ? "rtl" : "ltr");
     return false;
   }
 };
