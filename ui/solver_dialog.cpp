@@ -121,6 +121,11 @@ bool SolverDialog::PreTranslateMessage(KeyMessage& message) {
     if (part != nullptr && !CommitPart(*part)) message.Consume();
     return Dialog::PreTranslateMessage(message);
   }
+  if (message.key == Key::F6 && !message.alt && !message.control) {
+    CyclePanes(!message.shift);
+    message.Consume();
+    return Dialog::PreTranslateMessage(message);
+  }
   const bool arrow = message.key == Key::Up || message.key == Key::Down ||
                      message.key == Key::Right || message.key == Key::Left;
   if (!arrow || message.alt) return Dialog::PreTranslateMessage(message);
@@ -188,6 +193,22 @@ bool SolverDialog::PreTranslateMessage(KeyMessage& message) {
   }
   message.Consume();
   return Dialog::PreTranslateMessage(message);
+}
+
+void SolverDialog::CyclePanes(bool forward) {
+  // The order F6 walks: the two part boxes, the listing, the solution. From
+  // any other window it enters at the first (or, backwards, the last).
+  EditBox* const panes[] = {&m_realEdit, &m_imagEdit, &m_listingEdit, &m_solutionEdit};
+  constexpr int kPanes = 4;
+  const WindowHandle focus = GetFocus();
+  int next = forward ? 0 : kPanes - 1;
+  for (int i = 0; i < kPanes; ++i) {
+    if (*panes[i] == focus) next = (i + (forward ? 1 : kPanes - 1)) % kPanes;
+  }
+  EditBox& target = *panes[next];
+  target.SetFocus();
+  // The box left behind may have refused to let the focus go (its message).
+  if (target.HasFocus()) target.SelectAll();
 }
 
 bool SolverDialog::CommitCoefficient() {

@@ -58,6 +58,10 @@ class SolverDialog : public Dialog {
   void NextTerm();
   void PreviousTerm();
   void ShowCoefficientAtCursor();
+  // F6 (forward) and Shift+F6: the focus to the next part box, the listing
+  // or the solution box, whole text selected, so the keyboard reaches the
+  // answer and can copy it.
+  void CyclePanes(bool forward);
 
   // The texts of the listing and solution boxes, each for n = m_n.
   void RebuildEquationListing();

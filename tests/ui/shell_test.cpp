@@ -305,7 +305,7 @@ TEST_F(SolverDialogTest, F1ShowsTheGuideToTheKeys) {
   const MessageBoxRequest& help = messages.messages[0];
   EXPECT_EQ(help.kind, MessageBoxKind::Information);
   EXPECT_EQ(help.text, kHelpText);
-  for (const char* topic : {"Shift+←", "Enter", "Clear", "解なし", "t[1]", "→"})
+  for (const char* topic : {"Shift+←", "Enter", "Clear", "解なし", "t[1]", "→", "F6", "Ctrl+C"})
     EXPECT_NE(help.text.find(topic), std::string::npos) << topic;
   EXPECT_EQ(Focus(), IDC_N);
 }

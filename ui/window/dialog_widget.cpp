@@ -355,6 +355,7 @@ KeyMessage KeyMessageFromEvent(const QKeyEvent& event, int targetControl) {
     case Qt::Key_Backtab: m.key = Key::Tab; break;
     case Qt::Key_Space: m.key = Key::Space; break;
     case Qt::Key_F1: m.key = Key::F1; break;
+    case Qt::Key_F6: m.key = Key::F6; break;
     default: m.key = Key::Other; break;
   }
   const Qt::KeyboardModifiers mods = event.modifiers();

@@ -16,6 +16,7 @@ enum class Key {
   Tab,
   Space,
   F1,
+  F6,  // moves between the panes of a window
   Other,
 };
 

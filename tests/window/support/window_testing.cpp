@@ -31,6 +31,7 @@ Qt::Key ToQt(Key key) {
     case Key::Tab: return Qt::Key_Tab;
     case Key::Space: return Qt::Key_Space;
     case Key::F1: return Qt::Key_F1;
+    case Key::F6: return Qt::Key_F6;
     default: return Qt::Key_unknown;
   }
 }
