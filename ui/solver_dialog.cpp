@@ -96,6 +96,7 @@ bool SolverDialog::OnInitDialog() {
   store_.currentEquation = 1;
   m_termEdit.SetWindowText("ｘ[1]の係数");
   store_.currentTerm = 1;
+  DescribeCursor();
   m_nEdit.SetWindowText("1");
   m_n = 1;
   // The store is all zero when the dialog opens, so both boxes read "0".
@@ -268,6 +269,7 @@ void SolverDialog::ShowCoefficientAtCursor() {
 
 void SolverDialog::SetEquationLabel(int equation) {
   m_equationEdit.SetWindowText("第 " + std::to_string(equation) + " 式");
+  DescribeCursor();
 }
 
 void SolverDialog::SetTermLabel(int term) {
@@ -276,6 +278,7 @@ void SolverDialog::SetTermLabel(int term) {
   } else {
     m_termEdit.SetWindowText("右辺定数");
   }
+  DescribeCursor();
 }
 
 void SolverDialog::ResetCursor() {
@@ -283,6 +286,15 @@ void SolverDialog::ResetCursor() {
   store_.currentEquation = 1;
   m_termEdit.SetWindowText("ｘ[1]の係数");
   store_.currentTerm = 1;
+  DescribeCursor();
+}
+
+void SolverDialog::DescribeCursor() {
+  // A screen reader names the part boxes alike whatever cell they edit; the
+  // description tells which one, as the two labels show it.
+  const std::string cell = m_equationEdit.GetWindowText() + " " + m_termEdit.GetWindowText();
+  m_realEdit.SetAccessibleDescription(cell + " 実部");
+  m_imagEdit.SetAccessibleDescription(cell + " 虚部");
 }
 
 void SolverDialog::ShowPart(PartBox& part, double value, const std::string& text) {

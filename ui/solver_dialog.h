@@ -100,6 +100,8 @@ class SolverDialog : public Dialog {
   void SetEquationLabel(int equation);
   void SetTermLabel(int term);
   void ResetCursor();
+  // The part boxes' accessible descriptions from the two labels' texts.
+  void DescribeCursor();
 
   // The listing text last set, and the entries and n it was composed from:
   // a rebuild from the same entries would set the same text again, so it is

@@ -1,6 +1,7 @@
 // The two layouts as built, the resources, the system menu, the version box,
 // the help command and the icon.
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QGroupBox>
 #include <QImage>
@@ -70,6 +71,65 @@ TEST_F(SolverDialogTest, EveryNumberedControlOfTheMainLayoutExists) {
   }
   EXPECT_TRUE(qobject_cast<QPushButton*>(dialog->ControlWidget(IDC_SOLVE))->isDefault());
   EXPECT_EQ(dialog->Window()->windowTitle().toStdString(), "Kesto Vantor for Windows95   ver2.1");
+}
+
+namespace {
+
+// What an assistive tool reads as the description of control `number`.
+std::string AccessibleDescription(const Dialog& dialog, int number) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(dialog.ControlWidget(number));
+  return a != nullptr ? a->text(QAccessible::Description).toStdString() : std::string();
+}
+
+}  // namespace
+
+TEST_F(SolverDialogTest, ThePartBoxesDescribeTheCellAtTheCursor) {
+  const struct {
+    std::vector<Key> keys;  // pressed one after the other from the last case
+    const char* real;
+    const char* imag;
+  } cases[] = {
+      {{}, "第 1 式 ｘ[1]の係数 実部", "第 1 式 ｘ[1]の係数 虚部"},
+      {{Key::Right, Key::Right}, "第 1 式 ｘ[2]の係数 実部", "第 1 式 ｘ[2]の係数 虚部"},
+      {{Key::Down}, "第 2 式 ｘ[2]の係数 実部", "第 2 式 ｘ[2]の係数 虚部"},
+      {{Key::Right, Key::Right, Key::Right}, "第 2 式 ｘ[3]の係数 実部", "第 2 式 ｘ[3]の係数 虚部"},
+      {{Key::Right, Key::Right}, "第 2 式 右辺定数 実部", "第 2 式 右辺定数 虚部"},
+      {{Key::Left, Key::Left}, "第 2 式 ｘ[3]の係数 実部", "第 2 式 ｘ[3]の係数 虚部"},
+      {{Key::Up}, "第 1 式 ｘ[3]の係数 実部", "第 1 式 ｘ[3]の係数 虚部"},
+  };
+  CommitN("3");
+  for (const auto& c : cases) {
+    for (Key key : c.keys) Press(key);
+    EXPECT_EQ(AccessibleDescription(*dialog, IDC_REAL), c.real);
+    EXPECT_EQ(AccessibleDescription(*dialog, IDC_IMAG), c.imag);
+  }
+  // Leaving the n box puts the cursor, and the descriptions, back on (1, 1).
+  Press(Key::Left, window_testing::kShift);
+  Press(Key::Tab);
+  EXPECT_EQ(AccessibleDescription(*dialog, IDC_REAL), "第 1 式 ｘ[1]の係数 実部");
+  EXPECT_EQ(AccessibleDescription(*dialog, IDC_IMAG), "第 1 式 ｘ[1]の係数 虚部");
+}
+
+TEST_F(SolverDialogTest, EachEntryBoxIsTiedToItsLabels) {
+  const struct {
+    int box;
+    std::vector<std::string> labels;
+  } cases[] = {
+      {IDC_N, {"ｎ ＝", "(1≦ｎ≦100)"}},
+      {IDC_REAL, {"＝"}},
+      {IDC_IMAG, {"＋", "ｉ"}},
+  };
+  for (const auto& c : cases) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(dialog->ControlWidget(c.box));
+    ASSERT_NE(a, nullptr);
+    std::vector<std::string> labels;
+    for (const auto& [label, relation] : a->relations(QAccessible::Label))
+      labels.push_back(label->text(QAccessible::Name).toStdString());
+    std::sort(labels.begin(), labels.end());
+    std::vector<std::string> expected = c.labels;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(labels, expected) << c.box;
+  }
 }
 
 TEST_F(SolverDialogTest, EveryTextOfTheMainLayoutIsShown) {
@@ -252,6 +312,7 @@ TEST(AboutDialogTest, ShowsTheIconAndClosesWithOk) {
     if (!label->pixmap().isNull()) iconLabel = label;
   ASSERT_NE(iconLabel, nullptr);
   EXPECT_EQ(iconLabel->pixmap().width(), 32);
+  EXPECT_EQ(iconLabel->accessibleName().toStdString(), "Kesto Vantor のアイコン");
   window_testing::PressKey(about, Key::Return);
   EXPECT_FALSE(about.IsOpen());
   EXPECT_EQ(about.Result(), kIdOk);

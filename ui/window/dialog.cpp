@@ -84,6 +84,7 @@ void Dialog::Build() {
 
   std::vector<QWidget*> focusable;
   std::vector<QWidget*> background;
+  std::vector<std::pair<QLabel*, int>> labels;  // a static text and the box it labels
   for (const ControlTemplate& c : layout_.controls) {
     QWidget* control = nullptr;
     switch (c.kind) {
@@ -141,6 +142,7 @@ void Dialog::Build() {
           label->setLineWidth(2);
         }
         label->setTextFormat(Qt::PlainText);
+        if (c.labelFor != kNoControlNumber) labels.emplace_back(label, c.labelFor);
         control = label;
         background.push_back(control);
         break;
@@ -186,6 +188,8 @@ void Dialog::Build() {
   }
   for (std::size_t i = 1; i < focusable.size(); ++i)
     QWidget::setTabOrder(focusable[i - 1], focusable[i]);
+  // The buddy is what assistive tools report as the box's label.
+  for (const auto& [label, box] : labels) label->setBuddy(w->Control(box));
 
   auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), w);
   menuKey->setContext(Qt::WindowShortcut);

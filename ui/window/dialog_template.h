@@ -45,6 +45,7 @@ struct ControlTemplate {
   unsigned style;
   int iconResource = 0;     // for ControlKind::Icon
   std::string accessibleName = {};  // for assistive tools; empty: the text, or "control <number>"
+  int labelFor = kNoControlNumber;  // static text: the box it labels, for assistive tools
 };
 
 struct DialogTemplate {

@@ -84,6 +84,11 @@ void SelectWholeText(QWidget* widget) {
   }
 }
 
+void EditBox::SetAccessibleDescription(const std::string& utf8) {
+  if (QWidget* widget = WidgetOf(dialog_, number_))
+    widget->setAccessibleDescription(QString::fromStdString(utf8));
+}
+
 bool EditBox::IsModified() const {
   QWidget* widget = WidgetOf(dialog_, number_);
   if (auto* edit = dynamic_cast<LineEditControl*>(widget)) return edit->modifiedByUser;

@@ -35,6 +35,10 @@ class EditBox {
   // Selects the whole text without scrolling the box.
   void SelectAll();
 
+  // The description that assistive tools read out with the box's name;
+  // they are told when it changes.
+  void SetAccessibleDescription(const std::string& utf8);
+
   // True when the user has changed the text (typing, pasting, deleting)
   // since the program last set it with SetWindowText or SetModified(false).
   bool IsModified() const;
