@@ -59,6 +59,23 @@ TEST(DialogFont, AskedNameThenIpaPGothicThenAnyJapaneseFont) {
   EXPECT_EQ(ChooseDialogFontFamily(asked, {"DejaVu Sans"}, {}), "");
 }
 
+TEST(DialogFont, AFamilyIsFoundUnderAnyOfItsNames) {
+  // In a Japanese locale the toolkit lists the IPA fonts by their Japanese names.
+  const std::string asked = "ＭＳ Ｐゴシック";
+  const FamilyAliases aliases = {{"IPAPGothic", "IPA Pゴシック"}, {asked, "MS PGothic"}};
+  const std::vector<std::string> japaneseNames = {"DejaVu Sans", "IPAゴシック", "IPA Pゴシック"};
+  EXPECT_EQ(ChooseDialogFontFamily(asked, japaneseNames, {"IPAゴシック", "IPA Pゴシック"}, aliases),
+            "IPA Pゴシック");
+  EXPECT_EQ(ChooseDialogFontFamily(asked, {"DejaVu Sans", "MS PGothic", "IPAPGothic"}, {}, aliases),
+            "MS PGothic");
+  // Without the aliases the Japanese name is not recognised.
+  EXPECT_EQ(ChooseDialogFontFamily(asked, japaneseNames, {"IPAゴシック", "IPA Pゴシック"}),
+            "IPAゴシック");
+  EXPECT_TRUE(SameFontFamily("IPA Pゴシック", "IPAPGothic", aliases));
+  EXPECT_TRUE(SameFontFamily("IPAPGothic", "IPAPGothic", {}));
+  EXPECT_FALSE(SameFontFamily("IPAゴシック", "IPAPGothic", aliases));
+}
+
 TEST(MinimizedIcon, CentresWithTruncatingDivision) {
   struct Case {
     int client, icon, origin;
