@@ -3,8 +3,10 @@ BUILD      ?= build
 ASAN_BUILD ?= build-sanitize
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX     ?= /usr/local
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test bench test-sanitize screenshot install package clean
+.PHONY: all deps build run test bench test-sanitize screenshot install package fuzz clean
 
 all: build
 
@@ -33,6 +35,11 @@ test-sanitize: deps
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+# The fuzz targets of tests/fuzz (clang, libFuzzer, ASan, UBSan), run for
+# FUZZ_SECONDS in all; any finding fails.
+fuzz: deps
+	@sh scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
 screenshot: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/ui/qrv-screenshot docs/screenshot.png
 
@@ -46,4 +53,4 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
