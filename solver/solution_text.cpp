@@ -2,109 +2,11 @@
 
 #include <algorithm>
 
-#include "core/text_append.h"
+#include "core/solution_pieces.h"
+
+using namespace solution_pieces;
 
 namespace {
-
-// Short literal pieces go in character by character: the inline push_back is
-// cheaper than a call to copy two or three bytes.
-template <std::size_t N>
-void Put(std::string& text, const char (&piece)[N]) {
-  for (std::size_t k = 0; k + 1 < N; ++k) text.push_back(piece[k]);
-}
-
-// "t[j]"
-void AppendParameter(std::string& text, int j) {
-  Put(text, "t[");
-  AppendInteger(text, j);
-  text += ']';
-}
-
-// The constant part z (not 0 + 0i). A coefficient of +-1 on i is written as a
-// bare i; a part that is NaN and fits no other form is written with "+".
-void AppendConstant(std::string& text, const Complex& z) {
-  if (z.re == 0.0) {
-    AppendSpacedImaginary(text, z.im);
-  } else if (z.im == 0.0) {
-    text += ' ';
-    AppendNumber(text, z.re);
-  } else if (z.im == 1.0) {
-    text += ' ';
-    AppendNumber(text, z.re);
-    Put(text, "+i");
-  } else if (z.im == -1.0) {
-    text += ' ';
-    AppendNumber(text, z.re);
-    Put(text, "-i");
-  } else if (z.im < 0.0) {
-    text += ' ';
-    AppendNumber(text, z.re);
-    AppendNumber(text, z.im);
-    text += 'i';
-  } else {  // im > 0, or NaN
-    text += ' ';
-    AppendNumber(text, z.re);
-    text += '+';
-    AppendNumber(text, z.im);
-    text += 'i';
-  }
-}
-
-// "(re+imi)" or "(re-imi)": both parts written as numbers, 1 and -1 included.
-void AppendBracketed(std::string& text, const Complex& a) {
-  text += '(';
-  AppendNumber(text, a.re);
-  if (!(a.im < 0.0)) text += '+';  // im > 0, or NaN
-  AppendNumber(text, a.im);
-  Put(text, "i)");
-}
-
-// The first piece of a line: opens with a blank, never with a plus sign.
-void AppendFirstTerm(std::string& text, const Complex& a, int j) {
-  if (a.re == 1.0 && a.im == 0.0) {
-    text += ' ';
-  } else if (a.re == -1.0 && a.im == 0.0) {
-    Put(text, " -");
-  } else if (a.im == 0.0) {
-    text += ' ';
-    AppendNumber(text, a.re);
-  } else if (a.re == 0.0) {
-    AppendSpacedImaginary(text, a.im);
-  } else {
-    text += ' ';
-    AppendBracketed(text, a);
-  }
-  AppendParameter(text, j);
-}
-
-// A later piece: a sign of its own, "+(" for a coefficient with both parts.
-void AppendLaterTerm(std::string& text, const Complex& a, int j) {
-  if (a.re == 1.0 && a.im == 0.0) {
-    text += '+';
-  } else if (a.re == -1.0 && a.im == 0.0) {
-    text += '-';
-  } else if (a.re > 0.0 && a.im == 0.0) {
-    text += '+';
-    AppendNumber(text, a.re);
-  } else if (a.im == 0.0) {
-    AppendNumber(text, a.re);
-  } else if (a.re == 0.0 && a.im == 1.0) {
-    Put(text, "+i");
-  } else if (a.re == 0.0 && a.im == -1.0) {
-    Put(text, "-i");
-  } else if (a.re == 0.0 && a.im > 0.0) {
-    text += '+';
-    AppendNumber(text, a.im);
-    text += 'i';
-  } else if (a.re == 0.0) {
-    AppendNumber(text, a.im);
-    text += 'i';
-  } else {
-    text += '+';
-    AppendBracketed(text, a);
-  }
-  AppendParameter(text, j);
-}
 
 bool IsZeroEntry(const Complex& z) { return z.re == 0.0 && z.im == 0.0; }
 
@@ -122,24 +24,22 @@ void BuildSolutionLines(EquationStore& store, int n) {
     auto& entries = store.solution[q];
     std::string text;
     text.reserve(32 + (parameters > 0 ? 32 * parameters : 0) + lines[q].size());
-    Put(text, "x[");
-    AppendInteger(text, q + 1);
-    Put(text, "] =");
+    AppendHead(text, q + 1);
     const std::size_t bodyStart = text.size();
     text += lines[q];  // empty, unless the line was left from an earlier, larger system
 
     if (!IsZeroEntry(entries[0])) {
       text.resize(bodyStart);
-      AppendConstant(text, entries[0]);
+      AppendConstant<DoubleParts>(text, entries[0].re, entries[0].im);
       entries[0].set(0.0, 0.0);
     }
     for (int j = 1; j <= parameters; ++j) {
       const Complex a = entries[j];
       if (IsZeroEntry(a)) continue;
       if (text.size() == bodyStart) {
-        AppendFirstTerm(text, a, j);
+        AppendFirstTerm<DoubleParts>(text, a.re, a.im, j);
       } else {
-        AppendLaterTerm(text, a, j);
+        AppendLaterTerm<DoubleParts>(text, a.re, a.im, j);
       }
       entries[j].set(0.0, 0.0);
     }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <random>
 
+#include "listed_systems.h"
 #include "reference_solver.h"
 #include "solver_test_support.h"
 
@@ -12,17 +13,8 @@ namespace {
 using solver_test::Outcome;
 using solver_test::System;
 
-Complex C(double re, double im = 0.0) { return {re, im}; }
-
-struct SystemCase {
-  const char* name;
-  System system;
-  int augmentedRank;
-  int coefficientRank;
-  const char* box;
-};
-
-std::ostream& operator<<(std::ostream& out, const SystemCase& c) { return out << c.name; }
+using solver_test::C;
+using solver_test::SystemCase;
 
 class SolvedSystem : public testing::TestWithParam<SystemCase> {};
 
@@ -49,49 +41,12 @@ void ExpectWorkMatrixAtRest(const EquationStore& store) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Listed, SolvedSystem,
-    testing::Values(
-        SystemCase{"TwoByTwo", {{I1, I1, C(3)}, {I1, C(-1), I1}}, 2, 2, "x[1] = 2\r\nx[2] = 1\r\n"},
-        SystemCase{"OneComplex", {{C(1, 1), C(0, 2)}}, 1, 1, "x[1] = 1+i\r\n"},
-        SystemCase{"ComplexTwoByTwo",
-                   {{C(1, 1), C(2), C(4)}, {I1, C(0, -1), C(0, -1)}},
-                   2, 2, "x[1] = 1+i\r\nx[2] = 2-i\r\n"},
-        SystemCase{"ThreeByThree",
-                   {{C(2), I1, C(-1), C(8)}, {C(-3), C(-1), C(2), C(-11)}, {C(-2), I1, C(2), C(-3)}},
-                   3, 3, "x[1] = 2\r\nx[2] = 3\r\nx[3] = -1\r\n"},
-        SystemCase{"DependentRows", {{I1, I1, I1}, {C(2), C(2), C(2)}}, 1, 1,
-                   "x[1] = 1-t[1]\r\nx[2] = t[1]\r\n"},
-        SystemCase{"ConstantPivot", {{I1, I1, I1}, {I1, I1, C(2)}}, 2, 1, "解なし"},
-        SystemCase{"ZeroTimesXIsFive", {{O, C(5)}}, 1, 0, "解なし"},
-        SystemCase{"ZeroTimesXIsZero", {{O, O}}, 0, 0, "x[1] = t[1]\r\n"},
-        SystemCase{"FirstEquationEmpty", {{O, O, O}, {I1, I1, C(2)}}, 1, 1,
-                   "x[1] = 2-t[1]\r\nx[2] = t[1]\r\n"},
-        SystemCase{"SecondUnknownTwice", {{O, I1, I1}, {O, I1, I1}}, 1, 1,
-                   "x[1] = t[1]\r\nx[2] = 1\r\n"},
-        SystemCase{"FirstUnknownFree",
-                   {{O, I1, I1, C(2)}, {O, I1, C(-1), O}, {O, C(2), O, C(2)}},
-                   2, 2, "x[1] = t[1]\r\nx[2] = 1\r\nx[3] = 1\r\n"},
-        SystemCase{"PivotsInColumnsTwoAndFour",
-                   {{O, I1, O, O, I1}, {O, O, O, I1, C(2)}, {O, O, O, O, O}, {O, O, O, O, O}},
-                   2, 2, "x[1] = t[2]\r\nx[2] = 1\r\nx[3] = t[1]\r\nx[4] = 2\r\n"},
-        SystemCase{"AllZero", {{O, O, O, O}, {O, O, O, O}, {O, O, O, O}}, 0, 0,
-                   "x[1] = t[1]\r\nx[2] = t[2]\r\nx[3] = t[3]\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Listed, SolvedSystem, testing::ValuesIn(solver_test::ListedSystems()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-// Rows whose sum cancels must not hide the pivots of the rows below them.
-INSTANTIATE_TEST_SUITE_P(
-    Cancelling, SolvedSystem,
-    testing::Values(
-        SystemCase{"OppositeRowsOfZero", {{O, C(-1), O}, {O, I1, O}}, 1, 1,
-                   "x[1] = t[1]\r\nx[2] = 0\r\n"},
-        SystemCase{"OppositeContradictions", {{O, O, I1}, {O, O, C(-1)}}, 1, 0, "解なし"},
-        SystemCase{"OppositeEquations", {{O, I1, I1}, {O, C(-1), C(-1)}}, 1, 1,
-                   "x[1] = t[1]\r\nx[2] = 1\r\n"},
-        SystemCase{"CancelInLaterColumn",
-                   {{O, I1, I1, I1}, {O, C(-1), O, C(2)}, {O, O, O, O}},
-                   2, 2, "x[1] = t[1]\r\nx[2] = -2\r\nx[3] = 3\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cancelling, SolvedSystem,
+                         testing::ValuesIn(solver_test::CancellingSystems()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolveSystem, SolvableSystemLeavesTheWorkspaceAtRest) {
   auto store = solver_test::NewStore();

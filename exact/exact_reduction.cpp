@@ -1,0 +1,239 @@
+#include "exact/exact_reduction.h"
+
+#include <flint/ulong_extras.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "exact/exact_solution_data.h"
+#include "exact/gaussian_system.h"
+#include "exact/nearest_double.h"
+
+namespace {
+
+// The attempt-th prime above 2^62 with p = 1 mod 4, and a square root of -1.
+struct Prime {
+  mp_limb_t p;
+  mp_limb_t sqrtMinusOne;
+};
+
+Prime PrimeForAttempt(int attempt) {
+  mp_limb_t p = (mp_limb_t{1} << 62) + (static_cast<mp_limb_t>(attempt) << 40);
+  do {
+    p = n_nextprime(p, 1);
+  } while ((p & 3) != 1);
+  return {p, n_sqrtmod(p - 1, p)};
+}
+
+// The pivot columns of the reduced form modulo p, and as many independent
+// equations. A rank modulo p is never above the true rank; the exact proof
+// that follows decides whether this prime told the truth.
+struct RankProfile {
+  std::vector<int> pivots;  // coefficient columns
+  bool constantPivot = false;
+  std::vector<int> rows;
+};
+
+std::vector<int> PivotColumns(NmodMat& m) {
+  nmod_mat_rref(m.get());
+  std::vector<int> pivots;
+  for (slong i = 0, j = 0; i < m.get()->r; ++i) {
+    while (j < m.get()->c && m.at(i, j) == 0) ++j;
+    if (j == m.get()->c) break;
+    pivots.push_back(static_cast<int>(j));
+  }
+  return pivots;
+}
+
+RankProfile ProfileModulo(const GaussianSystem& system, int n, const Prime& prime) {
+  nmod_t mod;
+  nmod_init(&mod, prime.p);
+  NmodMat re(n, n + 1, prime.p), im(n, n + 1, prime.p), image(n, n + 1, prime.p);
+  fmpz_mat_get_nmod_mat(re.get(), system.re.get());
+  fmpz_mat_get_nmod_mat(im.get(), system.im.get());
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j <= n; ++j) {
+      image.at(i, j) = nmod_add(re.at(i, j), nmod_mul(im.at(i, j), prime.sqrtMinusOne, mod), mod);
+    }
+  }
+  NmodMat reduced(image);
+  RankProfile profile;
+  profile.pivots = PivotColumns(reduced);
+  if (!profile.pivots.empty() && profile.pivots.back() == n) {
+    profile.constantPivot = true;
+    profile.pivots.pop_back();
+  }
+  const int r = static_cast<int>(profile.pivots.size());
+  NmodMat columns(r, n, prime.p);
+  for (int k = 0; k < r; ++k) {
+    for (int i = 0; i < n; ++i) columns.at(k, i) = image.at(i, profile.pivots[k]);
+  }
+  profile.rows = PivotColumns(columns);
+  return profile;
+}
+
+// The free unknowns in the order of their parameters t[1], t[2], ...: the
+// column exchanges of the elimination's column reduction bring pivot k to
+// column k, and the free columns follow in the order the exchanges leave.
+std::vector<int> FreeOrder(const std::vector<int>& pivots, int n) {
+  std::vector<int> position(n);
+  std::iota(position.begin(), position.end(), 0);
+  for (int k = 0; k < static_cast<int>(pivots.size()); ++k) {
+    if (pivots[k] != k) std::swap(position[k], position[pivots[k]]);
+  }
+  return {position.begin() + static_cast<long>(pivots.size()), position.end()};
+}
+
+// re + im i += (ar + ai i)(br + bi i)
+void AddProduct(fmpz_t re, fmpz_t im, const fmpz_t ar, const fmpz_t ai, const fmpz_t br,
+                const fmpz_t bi) {
+  fmpz_addmul(re, ar, br);
+  fmpz_submul(re, ai, bi);
+  fmpz_addmul(im, ar, bi);
+  fmpz_addmul(im, ai, br);
+}
+
+class Reduction {
+ public:
+  Reduction(const GaussianSystem& system, int n, const RankProfile& profile)
+      : system_(system), n_(n), profile_(profile),
+        freeOrder_(FreeOrder(profile.pivots, n)),
+        columns_(RightHandColumns()) {}
+
+  int Rank() const { return static_cast<int>(profile_.pivots.size()); }
+  const std::vector<int>& FreeColumns() const { return freeOrder_; }
+
+  // B: the independent equations on the pivot columns; C: the same
+  // equations on the right-hand columns.
+  GaussianMatrix Pivots() const { return Gather(profile_.rows, profile_.pivots); }
+  GaussianMatrix RightHand() const { return Gather(profile_.rows, columns_); }
+
+  // Every equation, with the candidate plugged in, holds exactly: A x = b
+  // for the constant part, A d = 0 for each parameter direction d = e_c - X.
+  // And the directions have the shape of the reduced form (no pivot right
+  // of the free column takes part), or this prime's profile was wrong.
+  Verdict Check(const LiftedSolution& candidate, const WorkBudget& budget) const {
+    const int r = Rank();
+    const int firstDirection = profile_.constantPivot ? 0 : 1;
+    for (int j = firstDirection; j < static_cast<int>(columns_.size()); ++j) {
+      for (int k = 0; k < r; ++k) {
+        if (profile_.pivots[k] > columns_[j] &&
+            (!fmpz_is_zero(candidate.numerators.re.at(k, j)) ||
+             !fmpz_is_zero(candidate.numerators.im.at(k, j)))) {
+          return Verdict::kWrongPrime;
+        }
+      }
+    }
+    Fmpz re, im;
+    for (int i = 0; i < n_; ++i) {
+      if (budget.Expired()) return Verdict::kReject;
+      for (int j = 0; j < static_cast<int>(columns_.size()); ++j) {
+        fmpz_mul(re.get(), candidate.denominator.get(), system_.re.at(i, columns_[j]));
+        fmpz_mul(im.get(), candidate.denominator.get(), system_.im.at(i, columns_[j]));
+        fmpz_neg(re.get(), re.get());
+        fmpz_neg(im.get(), im.get());
+        for (int k = 0; k < r; ++k) {
+          AddProduct(re.get(), im.get(), system_.re.at(i, profile_.pivots[k]),
+                     system_.im.at(i, profile_.pivots[k]), candidate.numerators.re.at(k, j),
+                     candidate.numerators.im.at(k, j));
+        }
+        if (!fmpz_is_zero(re.get()) || !fmpz_is_zero(im.get())) return Verdict::kReject;
+      }
+    }
+    return Verdict::kAccept;
+  }
+
+ private:
+  // The constant column first when the system may be consistent, then the
+  // free columns in parameter order.
+  std::vector<int> RightHandColumns() const {
+    std::vector<int> columns;
+    columns.reserve(freeOrder_.size() + 1);
+    if (!profile_.constantPivot) columns.push_back(n_);
+    for (int c : freeOrder_) columns.push_back(c);
+    return columns;
+  }
+
+  GaussianMatrix Gather(const std::vector<int>& rows, const std::vector<int>& cols) const {
+    GaussianMatrix out(static_cast<slong>(rows.size()), static_cast<slong>(cols.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      for (std::size_t j = 0; j < cols.size(); ++j) {
+        fmpz_set(out.re.at(i, j), system_.re.at(rows[i], cols[j]));
+        fmpz_set(out.im.at(i, j), system_.im.at(rows[i], cols[j]));
+      }
+    }
+    return out;
+  }
+
+  const GaussianSystem& system_;
+  int n_;
+  const RankProfile& profile_;
+  std::vector<int> freeOrder_;
+  std::vector<int> columns_;
+};
+
+Complex NearestComplex(const fmpz* re, const fmpz* im, const fmpz_t den, bool negate) {
+  const double r = NearestDouble(re, den);
+  const double i = NearestDouble(im, den);
+  return negate ? Complex{-r, -i} : Complex{r, i};
+}
+
+void FillStore(EquationStore& store, const ExactSolution::Data& data) {
+  const int n = data.n;
+  const int r = static_cast<int>(data.pivots.size());
+  store.coefficientRank = r;
+  store.augmentedRank = data.consistent ? r : r + 1;
+  if (!data.consistent) return;
+  const fmpz* den = data.x.denominator.get();
+  for (int k = 0; k < r; ++k) {
+    const int q = data.pivots[k];
+    store.solution[q][0] = NearestComplex(data.x.numerators.re.at(k, 0),
+                                          data.x.numerators.im.at(k, 0), den, false);
+    for (int t = 1; t <= n - r; ++t) {
+      store.solution[q][t] = NearestComplex(data.x.numerators.re.at(k, t),
+                                            data.x.numerators.im.at(k, t), den, true);
+    }
+  }
+  for (int t = 1; t <= n - r; ++t) store.solution[data.freeOrder[t - 1]][t].set(1.0, 0.0);
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j <= n; ++j) store.matrixA[i][j].set(0.0, 0.0);
+  }
+}
+
+}  // namespace
+
+std::optional<ExactSolution> SolveSystemExactly(EquationStore& store, int n, const WorkBudget& budget) {
+  const GaussianSystem system = ReadGaussianSystem(store, n);
+  for (int attempt = 0;; ++attempt) {
+    if (budget.Expired()) return std::nullopt;
+    const Prime prime = PrimeForAttempt(attempt);
+    const RankProfile profile = ProfileModulo(system, n, prime);
+    const Reduction reduction(system, n, profile);
+    const GaussianMatrix b = reduction.Pivots();
+    const GaussianMatrix c = reduction.RightHand();
+
+    std::optional<LiftedSolution> solution;
+    if (b.re.rows() == 0 || c.re.cols() == 0) {
+      LiftedSolution empty(b.re.rows(), c.re.cols());
+      fmpz_one(empty.denominator.get());
+      const Verdict verdict = reduction.Check(empty, budget);
+      if (verdict == Verdict::kAccept) solution.emplace(std::move(empty));
+    } else {
+      LiftResult lifted = DixonSolve(
+          b, c, prime.p, prime.sqrtMinusOne,
+          [&](const LiftedSolution& candidate) { return reduction.Check(candidate, budget); }, budget);
+      if (lifted.outcome == LiftOutcome::OutOfTime) return std::nullopt;
+      solution = std::move(lifted.solution);
+    }
+    if (!solution) continue;
+
+    auto data = std::make_unique<ExactSolution::Data>();
+    data->n = n;
+    data->consistent = !profile.constantPivot;
+    data->pivots = profile.pivots;
+    data->freeOrder = reduction.FreeColumns();
+    data->x = std::move(*solution);
+    FillStore(store, *data);
+    return ExactSolution(std::move(data));
+  }
+}

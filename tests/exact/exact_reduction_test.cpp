@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "exact_test_support.h"
+
+namespace {
+
+using exact_test::C;
+using exact_test::ExactOutcome;
+using exact_test::System;
+using solver_test::SystemCase;
+
+struct TypedCase {
+  const char* name;
+  System system;
+  const char* box;
+  const char* fractions;
+};
+
+std::ostream& operator<<(std::ostream& out, const TypedCase& c) { return out << c.name; }
+
+class TypedSystem : public testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedSystem, ShowsTheAnswerOfWhatWasTyped) {
+  const TypedCase& c = GetParam();
+  auto store = solver_test::NewStore();
+  const ExactOutcome outcome = exact_test::SolveExactly(*store, c.system);
+  ASSERT_TRUE(outcome.exact);
+  EXPECT_EQ(outcome.box, c.box);
+  EXPECT_EQ(outcome.exact->FractionText(), c.fractions);
+}
+
+// Decimal and ill-placed entries that the floating-point elimination gets
+// wrong; the right-hand texts are those of the numbers as typed.
+INSTANTIATE_TEST_SUITE_P(
+    Typed, TypedSystem,
+    testing::Values(
+        TypedCase{"TenthsThreeTimesTheFirst",
+                  {{C(0.1), C(0.2), C(0.3)}, {C(0.3), C(0.6), C(0.9)}},
+                  "x[1] = 3-2t[1]\r\nx[2] = t[1]\r\n",
+                  "x[1] = 3-2t[1]\nx[2] = t[1]\n"},
+        TypedCase{"SevenTenthsTwice",
+                  {{C(0.7), C(0.1), C(0.8)}, {C(1.4), C(0.2), C(1.6)}},
+                  "x[1] = 1.142857-0.142857t[1]\r\nx[2] = t[1]\r\n",
+                  "x[1] = 8/7-1/7t[1]\nx[2] = t[1]\n"},
+        TypedCase{"TinyLeadingCoefficient",
+                  {{C(1e-17), C(1), C(1)}, {C(1), C(1), C(2)}},
+                  "x[1] = 1\r\nx[2] = 1\r\n",
+                  "x[1] = 100000000000000000/99999999999999999\n"
+                  "x[2] = 99999999999999998/99999999999999999\n"},
+        TypedCase{"NearlyParallel",
+                  {{C(1), C(1), C(1)}, {C(1), C(1.000000000001), C(2)}},
+                  "x[1] = -999999999999\r\nx[2] = 1000000000000\r\n",
+                  "x[1] = -999999999999\nx[2] = 1000000000000\n"},
+        TypedCase{"TenthsRankTwo",
+                  {{C(0.1), C(0.2), C(0.3), C(0.6)},
+                   {C(0.4), C(0.5), C(0.6), C(1.5)},
+                   {C(0.7), C(0.8), C(0.9), C(2.4)}},
+                  "x[1] = t[1]\r\nx[2] = 3-2t[1]\r\nx[3] = t[1]\r\n",
+                  "x[1] = t[1]\nx[2] = 3-2t[1]\nx[3] = t[1]\n"},
+        TypedCase{"ComplexConditionEleven",
+                  {{C(0), C(0), C(-1, -2), C(-2, 1)},
+                   {C(3, -1), C(1, -1), C(2, -2), C(2, -4)},
+                   {C(5, 1), C(2, 3), C(3, -1), C(-5, 4)}},
+                  "x[1] = -i\r\nx[2] = 2+3i\r\nx[3] = -i\r\n",
+                  "x[1] = -i\nx[2] = 2+3i\nx[3] = -i\n"},
+        TypedCase{"ComplexConditionFortyFour",
+                  {{C(0), C(0), C(4), C(-2), C(-2, -10)},
+                   {C(-3, 1), C(-1), C(4), C(-1), C(-4, -4)},
+                   {C(3), C(-4, 5), C(5, -3), C(1), C(7, -8)},
+                   {C(1, -4), C(3), C(0), C(-2, 1), C(-7, -6)}},
+                  "x[1] = 2-i\r\nx[2] = 2\r\nx[3] = 2-2i\r\nx[4] = 5+i\r\n",
+                  "x[1] = 2-i\nx[2] = 2\nx[3] = 2-2i\nx[4] = 5+i\n"},
+        TypedCase{"ComplexConstantAndDirection",
+                  {{C(1), C(-1, -2), C(-0.5, 0.5)}, {C(2), C(-2, -4), C(-1, 1)}},
+                  "x[1] = -0.5+0.5i+(1+2i)t[1]\r\nx[2] = t[1]\r\n",
+                  "x[1] = -1/2+1/2i+(1+2i)t[1]\nx[2] = t[1]\n"},
+        TypedCase{"ComplexDirectionOnly",
+                  {{C(1), C(-0.5, 0.75), C(0)}, {C(0), C(0), C(0)}},
+                  "x[1] = (0.5-0.75i)t[1]\r\nx[2] = t[1]\r\n",
+                  "x[1] = (1/2-3/4i)t[1]\nx[2] = t[1]\n"},
+        TypedCase{"TenthsInconsistent",
+                  {{C(0.1), C(0.2), C(0.3)}, {C(0.3), C(0.6), C(1)}},
+                  "解なし",
+                  "解なし"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The listed systems of the elimination are exact in doubles: the exact
+// reduction gives the same ranks and texts.
+class ListedSystem : public testing::TestWithParam<SystemCase> {};
+
+TEST_P(ListedSystem, GivesTheFloatingPointTexts) {
+  const SystemCase& c = GetParam();
+  auto store = solver_test::NewStore();
+  const ExactOutcome outcome = exact_test::SolveExactly(*store, c.system);
+  ASSERT_TRUE(outcome.exact);
+  EXPECT_EQ(outcome.augmentedRank, c.augmentedRank);
+  EXPECT_EQ(outcome.coefficientRank, c.coefficientRank);
+  EXPECT_EQ(outcome.box, c.box);
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, ListedSystem, testing::ValuesIn(solver_test::ListedSystems()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
