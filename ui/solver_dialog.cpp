@@ -5,6 +5,7 @@
 
 #include "core/number_text.h"
 #include "listing/equation_listing.h"
+#include "exact/exact_reduction.h"
 #include "solver/elimination.h"
 #include "solver/solution_text.h"
 #include "ui/about_dialog.h"
@@ -12,6 +13,8 @@
 #include "ui/resources/program_icon.h"
 #include "ui/resources/resource_ids.h"
 #include "ui/resources/strings.h"
+#include "ui/window/busy_scope.h"
+#include "ui/window/clipboard.h"
 #include "ui/window/icon_placement.h"
 #include "ui/window/paint_context.h"
 
@@ -25,6 +28,8 @@ constexpr const char* kStartHint =
     " ここには上の係数決定で決定された式が表示されます。\r\n"
     " 各係数の移動にはカーソルキーを使って下さい。";
 constexpr const char* kNoSolution = "解なし";
+constexpr const char* kInexactNote =
+    "※ 厳密計算が時間内に終わらなかったため、浮動小数点計算の結果です（誤差を含むことがあります）。\r\n";
 
 bool IsValidN(int n) { return n >= 1 && n <= kMaxUnknowns; }
 
@@ -107,6 +112,8 @@ bool SolverDialog::OnInitDialog() {
   ShowPart(imag_, store_.matrixA[0][0].im, text);
   m_listingEdit.SetWindowText(kStartHint);
   ForgetListing();
+  m_solutionEdit.SetMenuCommands({{"厳密解を分数でコピー(&F)", [this] { return exact_.has_value(); },
+                                   [this] { CopyExactFractions(); }}});
   return true;  // the focus goes to the first tab stop, the n box
 }
 
@@ -367,6 +374,16 @@ void SolverDialog::BuildSolutionLines() { ::BuildSolutionLines(store_, m_n); }
 
 void SolverDialog::ShowSolution() { m_solutionEdit.SetWindowText(JoinSolutionLines(store_, m_n)); }
 
+bool SolverDialog::SolveExactly() {
+  BusyScope busy;
+  exact_ = SolveSystemExactly(store_, m_n, WorkBudget(exactBudget_, [&busy] { busy.Tick(); }));
+  return exact_.has_value();
+}
+
+void SolverDialog::CopyExactFractions() const {
+  if (exact_) SetClipboardText(exact_->FractionText());
+}
+
 // --- Commands -----------------------------------------------------------------
 
 void SolverDialog::OnKillFocusReal() { CommitPart(real_); }
@@ -402,6 +419,7 @@ void SolverDialog::OnClear() {
     }
   }
   ResetCursor();
+  exact_.reset();
   m_solutionEdit.SetWindowText("");
   m_listingEdit.SetWindowText("");
   ForgetListing();
@@ -418,12 +436,15 @@ void SolverDialog::OnSolve() {
     }
   }
   RebuildEquationListing();
-  SolveSystem();
+  const bool exact = SolveExactly();
+  if (!exact) SolveSystem();
   BuildSolutionLines();
   if (store_.augmentedRank > store_.coefficientRank) {
-    m_solutionEdit.SetWindowText(kNoSolution);
-  } else {
+    m_solutionEdit.SetWindowText(exact ? kNoSolution : std::string(kNoSolution) + "\r\n" + kInexactNote);
+  } else if (exact) {
     ShowSolution();
+  } else {
+    m_solutionEdit.SetWindowText(JoinSolutionLines(store_, m_n) + kInexactNote);
   }
 }
 

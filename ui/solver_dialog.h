@@ -9,11 +9,14 @@
 // the n box with a valid n puts the cursor back on (1, 1). Solve, Clear and
 // Version are the buttons.
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/equation_store.h"
+#include "exact/exact_solution.h"
+#include "exact/work_budget.h"
 #include "ui/window/dialog.h"
 #include "ui/window/edit_box.h"
 #include "ui/window/icon.h"
@@ -77,6 +80,10 @@ class SolverDialog : public Dialog {
   void OnClear();
   void OnVersion();
 
+  // How long Solve's exact reduction may work before Solve falls back to
+  // the floating-point elimination.
+  void SetExactBudget(std::chrono::milliseconds budget) { exactBudget_ = budget; }
+
  private:
   // A part box and what the program last wrote into it: the exact value
   // behind the number text, kept until the user edits the box.
@@ -113,7 +120,14 @@ class SolverDialog : public Dialog {
   double& CellRe();
   double& CellIm();
 
+  // Solve's reduction: exact within the budget (true), else SolveSystem.
+  bool SolveExactly();
+  void CopyExactFractions() const;
+
   EquationStore& store_;
+  // The exact answer shown in the solution box, for the fraction copy.
+  std::optional<ExactSolution> exact_;
+  std::chrono::milliseconds exactBudget_ = kExactSolveBudget;
   PartBox real_{&m_realEdit, std::nullopt};
   PartBox imag_{&m_imagEdit, std::nullopt};
 

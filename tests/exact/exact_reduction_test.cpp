@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "exact_test_support.h"
+#include "solver/elimination.h"
 
 namespace {
 
@@ -100,5 +101,61 @@ TEST_P(ListedSystem, GivesTheFloatingPointTexts) {
 
 INSTANTIATE_TEST_SUITE_P(Listed, ListedSystem, testing::ValuesIn(solver_test::ListedSystems()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The store between solves: solution all zero, workMatrix zero but for
+// 1 + 0i on its diagonal where a solve used it.
+void ExpectStoreAtRest(const EquationStore& store) {
+  for (int i = 0; i < kStoreSize; ++i) {
+    for (int j = 0; j < kStoreSize; ++j) {
+      ASSERT_TRUE(solver_test::Same(store.solution[i][j], C(0))) << i << "," << j;
+    }
+  }
+  for (int t = 0; t < kWorkRows; ++t) {
+    for (int j = 0; j < kStoreSize; ++j) {
+      const Complex& z = store.workMatrix[t][j];
+      ASSERT_TRUE(z.im == 0.0 && (z.re == 0.0 || (t == j && z.re == 1.0))) << t << "," << j;
+    }
+  }
+}
+
+const System kSevenTenthsTwice = {{C(0.7), C(0.1), C(0.8)}, {C(1.4), C(0.2), C(1.6)}};
+
+TEST(SolveSystemExactly, ASolvableSystemLeavesMatrixAZeroAndTheStoreAtRest) {
+  auto store = solver_test::NewStore();
+  const ExactOutcome outcome = exact_test::SolveExactly(*store, kSevenTenthsTwice);
+  ASSERT_TRUE(outcome.exact);
+  for (int i = 0; i < 2; ++i) {
+    for (int j = 0; j <= 2; ++j) EXPECT_TRUE(solver_test::Same(store->matrixA[i][j], C(0)));
+  }
+  ExpectStoreAtRest(*store);
+}
+
+TEST(SolveSystemExactly, NoSolutionLeavesSolutionAndWorkMatrixUntouched) {
+  auto store = solver_test::NewStore();
+  const ExactOutcome outcome =
+      exact_test::SolveExactly(*store, {{C(0.1), C(0.2), C(0.3)}, {C(0.3), C(0.6), C(1)}});
+  ASSERT_TRUE(outcome.exact);
+  EXPECT_FALSE(outcome.exact->HasSolution());
+  EXPECT_EQ(outcome.augmentedRank, 2);
+  EXPECT_EQ(outcome.coefficientRank, 1);
+  ExpectStoreAtRest(*store);
+}
+
+// Out of time, the store is as Solve filled it, so the floating-point
+// elimination runs on it as before and leaves it as it always does.
+TEST(SolveSystemExactly, OutOfTimeLeavesTheStoreForTheFloatingPointSolve) {
+  auto store = solver_test::NewStore();
+  solver_test::Enter(*store, kSevenTenthsTwice);
+  EXPECT_FALSE(SolveSystemExactly(*store, 2, WorkBudget(std::chrono::milliseconds(0))));
+  for (int i = 0; i < 2; ++i) {
+    for (int j = 0; j <= 2; ++j) {
+      EXPECT_TRUE(solver_test::Same(store->matrixA[i][j], kSevenTenthsTwice[i][j]));
+    }
+  }
+  ExpectStoreAtRest(*store);
+  SolveSystem(*store, 2);
+  EXPECT_EQ(solver_test::Show(*store, 2).box, "x[1] = 0\r\nx[2] = 8\r\n");
+  ExpectStoreAtRest(*store);
+}
 
 }  // namespace

@@ -1,0 +1,101 @@
+// Solve reduces exactly: the answer of the numbers as typed, its fraction
+// copy from the solution box's menu, and the floating-point answer with its
+// note when the exact reduction runs out of time.
+
+#include <QtTest/QtTest>
+
+#include "solver_dialog_fixture.h"
+#include "ui/window/clipboard.h"
+
+namespace {
+
+constexpr const char* kCopyFractions = "厳密解を分数でコピー(&F)";
+constexpr const char* kInexactNote =
+    "※ 厳密計算が時間内に終わらなかったため、浮動小数点計算の結果です（誤差を含むことがあります）。\r\n";
+
+// 0.7x[1] + 0.1x[2] = 0.8 and twice that: the second equation is the first
+// doubled, which the floating-point elimination does not see.
+class ExactSolveTest : public SolverDialogTest {
+ protected:
+  void Prefill() override {
+    const double rows[2][3] = {{0.7, 0.1, 0.8}, {1.4, 0.2, 1.6}};
+    for (int e = 0; e < 2; ++e) {
+      for (int t = 0; t < 3; ++t) store->enteredRe[e][t] = rows[e][t];
+    }
+  }
+
+  void RightClickSolution() {
+    QWidget* box = dialog->ControlWidget(IDC_SOLUTION);
+    const QPoint centre = box->mapTo(dialog->Window(), box->rect().center());
+    window_testing::RightClick(*dialog, centre.x(), centre.y());
+  }
+
+  bool CopyEnabled() {
+    RightClickSolution();
+    const auto on = window_testing::EnabledPopupMenuItems();
+    window_testing::ClosePopupMenus();
+    return std::count(on.begin(), on.end(), kCopyFractions) == 1;
+  }
+};
+
+TEST_F(ExactSolveTest, ShowsTheExactAnswerAndCopiesItAsFractions) {
+  CommitN("2");
+  Press(Key::Return);
+  EXPECT_EQ(Text(IDC_SOLUTION), "x[1] = 1.142857-0.142857t[1]\r\nx[2] = t[1]\r\n");
+
+  SetClipboardText("");
+  RightClickSolution();
+  const auto items = window_testing::PopupMenuItems();
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items.front(), kCopyFractions);
+  ASSERT_TRUE(window_testing::ChoosePopupMenuItem(kCopyFractions));
+  QTRY_COMPARE(ClipboardText().value_or(""), std::string("x[1] = 8/7-1/7t[1]\nx[2] = t[1]\n"));
+  EXPECT_EQ(Text(IDC_SOLUTION), "x[1] = 1.142857-0.142857t[1]\r\nx[2] = t[1]\r\n");
+
+  Click(IDC_CLEAR);
+  EXPECT_FALSE(CopyEnabled());
+}
+
+TEST_F(ExactSolveTest, WithoutTimeShowsTheFloatingPointAnswerAndTheNote) {
+  dialog->SetExactBudget(std::chrono::milliseconds(0));
+  CommitN("2");
+  Press(Key::Return);
+  EXPECT_EQ(Text(IDC_SOLUTION), std::string("x[1] = 0\r\nx[2] = 8\r\n") + kInexactNote);
+  EXPECT_FALSE(CopyEnabled());
+
+  // The next exact answer enables the copy again.
+  dialog->SetExactBudget(kExactSolveBudget);
+  Press(Key::Return);
+  EXPECT_EQ(Text(IDC_SOLUTION), "x[1] = 1.142857-0.142857t[1]\r\nx[2] = t[1]\r\n");
+  EXPECT_TRUE(CopyEnabled());
+}
+
+TEST_F(SolverDialogTest, AnInexactNoSolutionIsFollowedByTheNote) {
+  // 0.1x[1] + 0.2x[2] = 0.3 and three times that: no solution in doubles.
+  const double rows[2][3] = {{0.1, 0.2, 0.3}, {0.3, 0.6, 0.9}};
+  for (int e = 0; e < 2; ++e) {
+    for (int t = 0; t < 3; ++t) store->enteredRe[e][t] = rows[e][t];
+  }
+  dialog->SetExactBudget(std::chrono::milliseconds(0));
+  CommitN("2");
+  Press(Key::Return);
+  EXPECT_EQ(Text(IDC_SOLUTION), std::string("解なし\r\n") + kInexactNote);
+
+  dialog->SetExactBudget(kExactSolveBudget);
+  Press(Key::Return);
+  EXPECT_EQ(Text(IDC_SOLUTION), "x[1] = 3-2t[1]\r\nx[2] = t[1]\r\n");
+}
+
+TEST_F(SolverDialogTest, AnExactNoSolutionCanBeCopied) {
+  store->enteredRe[0][1] = 5.0;  // 0x[1] = 5
+  CommitN("1");
+  Press(Key::Return);
+  ASSERT_EQ(Text(IDC_SOLUTION), "解なし");
+  QWidget* box = dialog->ControlWidget(IDC_SOLUTION);
+  const QPoint centre = box->mapTo(dialog->Window(), box->rect().center());
+  window_testing::RightClick(*dialog, centre.x(), centre.y());
+  ASSERT_TRUE(window_testing::ChoosePopupMenuItem(kCopyFractions));
+  QTRY_COMPARE(ClipboardText().value_or(""), std::string("解なし"));
+}
+
+}  // namespace
