@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "core/number_text.h"
+#include "exchange/system_reader.h"
+#include "exchange/system_writer.h"
 #include "listing/equation_listing.h"
 #include "exact/exact_reduction.h"
 #include "solver/elimination.h"
@@ -16,6 +18,7 @@
 #include "ui/window/busy_scope.h"
 #include "ui/window/clipboard.h"
 #include "ui/window/icon_placement.h"
+#include "ui/window/message_box.h"
 #include "ui/window/paint_context.h"
 
 namespace {
@@ -51,6 +54,18 @@ SolverDialog::SolverDialog(EquationStore& store, Dialog* parent)
   MapClicked(IDC_CLEAR, &SolverDialog::OnClear);
   MapKillFocus(IDC_IMAG, &SolverDialog::OnKillFocusImag);
 }
+
+struct SolverDialog::SystemSnapshot {
+  Grid<double, kStoreSize, kStoreSize> enteredRe;
+  Grid<double, kStoreSize, kStoreSize> enteredIm;
+  int n;
+  int currentEquation;
+  int currentTerm;
+  std::string listingText;
+  bool listingRecorded;
+  int listingN;
+  std::vector<double> listingEntries;
+};
 
 SolverDialog::~SolverDialog() = default;
 
@@ -114,12 +129,34 @@ bool SolverDialog::OnInitDialog() {
   ForgetListing();
   m_solutionEdit.SetMenuCommands({{"厳密解を分数でコピー(&F)", [this] { return exact_.has_value(); },
                                    [this] { CopyExactFractions(); }}});
+  const auto validN = [this] { return IsValidN(m_n); };
+  m_listingEdit.SetMenuCommands({
+      {"元に戻す(&U)", [this] { return CanUndoSystem(); }, [this] { OnUndoSystem(); }},
+      {"連立方程式を貼り付け(&P)", {}, [this] { OnPasteSystem(); }},
+      {"連立方程式をコピー(&C)", validN, [this] { OnCopySystem(); }},
+      {"Octave/numpy 形式でコピー", validN, [this] { OnCopySystemMatrix(); }},
+  });
   return true;  // the focus goes to the first tab stop, the n box
 }
 
 // --- Keys -------------------------------------------------------------------
 
 bool SolverDialog::PreTranslateMessage(KeyMessage& message) {
+  // In the equation box, paste and undo act on the whole system.
+  if (message.targetControl == IDC_LISTING && !message.alt) {
+    const bool paste = (message.control && !message.shift && message.letter == 'V') ||
+                       (message.shift && !message.control && message.key == Key::Insert);
+    const bool undo = message.control && !message.shift && message.letter == 'Z';
+    if (paste || undo) {
+      message.Consume();
+      if (paste) {
+        OnPasteSystem();
+      } else {
+        OnUndoSystem();
+      }
+      return Dialog::PreTranslateMessage(message);
+    }
+  }
   if (message.key == Key::Return && !message.alt) {
     // Enter in a part box stores that box first, as leaving it would, so the
     // Solve it goes on to sees the value just typed; a text that is not a
@@ -412,6 +449,7 @@ void SolverDialog::OnKillFocusN() {
 
 void SolverDialog::OnClear() {
   if (!AcceptedN(UpdateData(true), m_n)) return;
+  SaveForUndo();
   for (int i = 0; i < m_n; ++i) {
     for (int j = 0; j <= m_n; ++j) {
       store_.enteredRe[i][j] = 0.0;
@@ -419,8 +457,7 @@ void SolverDialog::OnClear() {
     }
   }
   ResetCursor();
-  exact_.reset();
-  m_solutionEdit.SetWindowText("");
+  EmptySolution();
   m_listingEdit.SetWindowText("");
   ForgetListing();
   ShowCoefficientAtCursor();
@@ -446,6 +483,78 @@ void SolverDialog::OnSolve() {
   } else {
     m_solutionEdit.SetWindowText(JoinSolutionLines(store_, m_n) + kInexactNote);
   }
+}
+
+void SolverDialog::EmptySolution() {
+  exact_.reset();
+  m_solutionEdit.SetWindowText("");
+}
+
+void SolverDialog::ShowWarning(const std::string& text) {
+  ShowMessageBox(this, MessageBoxKind::Warning, Caption(), text);
+}
+
+void SolverDialog::SaveForUndo() {
+  if (!undo_) undo_ = std::make_unique<SystemSnapshot>();
+  SystemSnapshot& saved = *undo_;
+  saved.enteredRe = store_.enteredRe;
+  saved.enteredIm = store_.enteredIm;
+  saved.n = m_n;
+  saved.currentEquation = store_.currentEquation;
+  saved.currentTerm = store_.currentTerm;
+  saved.listingText = m_listingEdit.GetWindowText();
+  saved.listingRecorded = listingRecorded_;
+  saved.listingN = listingN_;
+  saved.listingEntries = listingEntries_;
+}
+
+void SolverDialog::OnPasteSystem() {
+  // No exchange: the pasted system replaces whatever the boxes hold, also a
+  // half-typed text that is no number.
+  const std::optional<std::string> text = ClipboardText(kMaxPasteBytes);
+  if (!text) {
+    ShowWarning("クリップボードにテキストがありません。");
+    return;
+  }
+  const SystemReading reading = ReadSystemText(*text);
+  if (!reading.ok) {
+    ShowWarning(reading.error);
+    return;
+  }
+  SaveForUndo();
+  StoreSystem(reading.system, store_);
+  m_n = reading.system.n;
+  m_nEdit.SetWindowText(std::to_string(m_n));
+  ResetCursor();
+  RebuildEquationListing();
+  ShowCoefficientAtCursor();
+  EmptySolution();
+}
+
+void SolverDialog::OnCopySystem() {
+  if (IsValidN(m_n)) SetClipboardText(WriteSystemGrid(store_, m_n));
+}
+
+void SolverDialog::OnCopySystemMatrix() {
+  if (IsValidN(m_n)) SetClipboardText(WriteSystemMatrix(store_, m_n));
+}
+
+void SolverDialog::OnUndoSystem() {
+  if (!undo_) return;
+  const std::unique_ptr<SystemSnapshot> saved = std::move(undo_);
+  store_.enteredRe = saved->enteredRe;
+  store_.enteredIm = saved->enteredIm;
+  m_n = saved->n;
+  m_nEdit.SetWindowText(std::to_string(m_n));
+  store_.currentEquation = saved->currentEquation;
+  store_.currentTerm = saved->currentTerm;
+  SetEquationLabel(store_.currentEquation);
+  SetTermLabel(store_.currentTerm);
+  m_listingEdit.SetWindowText(saved->listingText);
+  listingRecorded_ = saved->listingRecorded;
+  listingN_ = saved->listingN;
+  listingEntries_ = saved->listingEntries;
+  ShowCoefficientAtCursor();
 }
 
 void SolverDialog::OnVersion() {

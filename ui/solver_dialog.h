@@ -10,6 +10,7 @@
 // Version are the buttons.
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,6 +85,15 @@ class SolverDialog : public Dialog {
   // the floating-point elimination.
   void SetExactBudget(std::chrono::milliseconds budget) { exactBudget_ = budget; }
 
+  // Whole systems through the clipboard, from the equation box: paste one
+  // (all or nothing, with a message on failure), copy the system as a tab
+  // grid or as an Octave/numpy matrix, and take back the last paste or Clear.
+  void OnPasteSystem();
+  void OnCopySystem();
+  void OnCopySystemMatrix();
+  void OnUndoSystem();
+  bool CanUndoSystem() const { return undo_ != nullptr; }
+
  private:
   // A part box and what the program last wrote into it: the exact value
   // behind the number text, kept until the user edits the box.
@@ -134,4 +144,13 @@ class SolverDialog : public Dialog {
   bool listingRecorded_ = false;
   int listingN_ = 0;
   std::vector<double> listingEntries_;
+
+  // What the last paste or Clear replaced: the entered system, n, the
+  // cursor and the listing box with its record.
+  struct SystemSnapshot;
+  void SaveForUndo();
+  void ShowWarning(const std::string& text);
+  // The solution box and the exact answer behind it, both gone.
+  void EmptySolution();
+  std::unique_ptr<SystemSnapshot> undo_;
 };

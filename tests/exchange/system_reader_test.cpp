@@ -53,6 +53,8 @@ TEST(ReadSystemText, Grids) {
        {{1, 2}, {3, 0}, {kMinus0, -1}, {4, 0}, {0, 1}, {-2.5, 0}}},
       {"full-width digits, signs, blank and point", "１\u3000２\u3000３\n４　５　－６．５\n", 2,
        {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {-6.5, 0}}},
+      {"what an input method types for minus and the point", "ー１。５ −2 3\n4 5 6\n", 2,
+       {{-1.5, 0}, {-2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}}},
       {"n = 1", "2\t4\n", 1, {{2, 0}, {4, 0}}},
       {"exponents and zeros", "1e-3\t-0\t+5\n0-0i\t1E+300\t5e-324\n", 2,
        {{1e-3, 0}, {kMinus0, 0}, {5, 0}, {0, kMinus0}, {1e300, 0}, {5e-324, 0}}},

@@ -142,6 +142,34 @@ TEST_F(EditMenuTest, ProgramCommandsLeadTheMenuAndRunOnceItHasClosed) {
   window_testing::ClosePopupMenus();
 }
 
+TEST_F(EditMenuTest, TheBoxsOwnItemsGiveWayToProgramCommands) {
+  // A command with the label of a box item stands for it; one with the
+  // mnemonic of a box item leaves that item without its mnemonic.
+  bool undone = false;
+  dialog->m_textEdit.SetMenuCommands({
+      {"元に戻す(&U)", {}, [&] { undone = true; }},
+      {"書き出し(&c)", {}, [] {}},
+  });
+  RightClickBox(kTextBox);
+  const std::vector<std::string> expected = {"元に戻す(&U)", "書き出し(&c)", "", "切り取り(&T)", "コピー",
+                                             "貼り付け(&P)", "削除(&D)", "", "すべて選択(&A)"};
+  EXPECT_EQ(PopupMenuItems(), expected);
+  ASSERT_TRUE(window_testing::PressPopupMenuKey(Qt::Key_U));
+  QTRY_VERIFY(undone);
+}
+
+TEST(Clipboard, ALimitedReadStopsJustPastTheLimit) {
+  SetClipboardText("12345");
+  EXPECT_EQ(ClipboardText(5), "12345");
+  EXPECT_EQ(ClipboardText(4), "12345");
+  EXPECT_EQ(ClipboardText(2), "123");
+  SetClipboardText("解なし");  // three bytes a character
+  EXPECT_EQ(ClipboardText(9), "解なし");
+  EXPECT_EQ(ClipboardText(3).value().size(), 4u);
+  QApplication::clipboard()->setMimeData(new QMimeData);
+  EXPECT_EQ(ClipboardText(10), std::nullopt);
+}
+
 TEST(Clipboard, TextGoesThroughAsUtf8AndOtherContentIsNoText) {
   SetClipboardText("x[1] = 1/2\n解なし");
   EXPECT_EQ(ClipboardText(), "x[1] = 1/2\n解なし");

@@ -145,6 +145,24 @@ struct EditMenuTarget {
   std::function<void()> undo, cut, copy, paste, erase, selectAll;
 };
 
+// The mnemonic letter of a menu text ("コピー(&C)": 'C'), upper case; 0 for none.
+char Mnemonic(const std::string& text) {
+  const std::size_t amp = text.find('&');
+  if (amp == std::string::npos || amp + 1 >= text.size()) return 0;
+  const char c = text[amp + 1];
+  return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
+// The text without its mnemonic: "コピー(&C)" becomes "コピー".
+std::string WithoutMnemonic(const std::string& text) {
+  const std::size_t amp = text.find('&');
+  if (amp == std::string::npos) return text;
+  if (amp > 0 && text[amp - 1] == '(' && amp + 2 < text.size() && text[amp + 2] == ')') {
+    return text.substr(0, amp - 1) + text.substr(amp + 3);
+  }
+  return text.substr(0, amp) + text.substr(amp + 1);
+}
+
 // The right-click menu of an edit box, in the program's language: undo,
 // cut, copy, paste, delete, select all, each enabled when it can act.
 void PopupEditMenu(QWidget* box, const std::vector<MenuCommand>& commands,
@@ -165,16 +183,25 @@ void PopupEditMenu(QWidget* box, const std::vector<MenuCommand>& commands,
     });
   }
   if (!commands.empty()) menu->addSeparator();
-  const auto add = [menu](const char* text, bool enabled, const std::function<void()>& run) {
-    QAction* action = menu->addAction(QString::fromUtf8(text));
+  // The box's own items give way to the program's: an item with the same
+  // label is left out (the program's undo stands for the box's), and one
+  // with the same mnemonic is shown without it, so each key chooses one item.
+  const auto add = [menu, &commands](const char* text, bool enabled, const std::function<void()>& run) {
+    std::string label = text;
+    for (const MenuCommand& command : commands) {
+      if (command.text == label) return false;
+      const char mine = Mnemonic(label);
+      if (mine != 0 && Mnemonic(command.text) == mine) label = WithoutMnemonic(label);
+    }
+    QAction* action = menu->addAction(QString::fromStdString(label));
     action->setEnabled(enabled);
     QObject::connect(action, &QAction::triggered, menu, [run] { run(); });
+    return true;
   };
   const QMimeData* clip = QApplication::clipboard()->mimeData();
   const bool canPaste = clip != nullptr && clip->hasText() && !clip->text().isEmpty();
   const bool editable = !t.readOnly;
-  add("元に戻す(&U)", editable && t.undoAvailable, t.undo);
-  menu->addSeparator();
+  if (add("元に戻す(&U)", editable && t.undoAvailable, t.undo)) menu->addSeparator();
   add("切り取り(&T)", editable && t.hasSelection, t.cut);
   add("コピー(&C)", t.hasSelection, t.copy);
   add("貼り付け(&P)", editable && canPaste, t.paste);
@@ -356,8 +383,10 @@ KeyMessage KeyMessageFromEvent(const QKeyEvent& event, int targetControl) {
     case Qt::Key_Space: m.key = Key::Space; break;
     case Qt::Key_F1: m.key = Key::F1; break;
     case Qt::Key_F6: m.key = Key::F6; break;
+    case Qt::Key_Insert: m.key = Key::Insert; break;
     default: m.key = Key::Other; break;
   }
+  if (event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z) m.letter = char('A' + (event.key() - Qt::Key_A));
   const Qt::KeyboardModifiers mods = event.modifiers();
   m.shift = (mods & Qt::ShiftModifier) || event.key() == Qt::Key_Backtab;
   m.alt = (mods & Qt::AltModifier) != 0;

@@ -17,12 +17,14 @@ enum class Key {
   Space,
   F1,
   F6,  // moves between the panes of a window
+  Insert,
   Other,
 };
 
 struct KeyMessage {
   Key key = Key::None;
   int code = 0;              // toolkit key code, for keys that are Key::Other
+  char letter = 0;           // 'A' to 'Z' for a letter key, whatever the keyboard layout types
   bool shift = false;        // Shift held down with the key
   bool alt = false;          // Alt held down with the key
   bool control = false;      // Ctrl held down with the key
@@ -31,5 +33,9 @@ struct KeyMessage {
 
   // A consumed message: the key goes nowhere after the pre-translation.
   bool IsNull() const { return key == Key::None; }
-  void Consume() { key = Key::None; code = 0; }
+  void Consume() {
+    key = Key::None;
+    code = 0;
+    letter = 0;
+  }
 };
