@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 #include <optional>
@@ -90,9 +91,14 @@ TEST(ApplicationStart, ADisplayThatCannotBeOpenedIsToldInOneLine) {
        {"-platform", "qrv-no-such-platform", "-reverse", "-stylesheet", "/nonexistent.qss"}, 0,
        "ran org.example.probe org.example.probe ltr\n"},
   };
+  const QTemporaryDir runtimeDir;  // mode 0700, as the runtime folder must be
+  ASSERT_TRUE(runtimeDir.isValid());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // A runtime folder as a desktop session has one: without it the Wayland
+    // client library prints a line of its own before Qt gives up.
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
       env.remove(QString::fromLatin1(name));
     if (c.display) env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(c.display));
