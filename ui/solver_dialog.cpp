@@ -157,7 +157,7 @@ bool SolverDialog::PreTranslateMessage(KeyMessage& message) {
       return Dialog::PreTranslateMessage(message);
     }
   }
-  if (message.key == Key::Return && !message.alt) {
+  if (message.key == Key::Return && !message.alt && !message.control) {
     // Enter in a part box stores that box first, as leaving it would, so the
     // Solve it goes on to sees the value just typed; a text that is not a
     // number stops the key after its message.
