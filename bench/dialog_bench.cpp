@@ -15,12 +15,16 @@
 #include <memory>
 #include <string>
 
+#include "bench/ratio_reporter.h"
 #include "core/equation_store.h"
+#include "exchange/system_reader.h"
+#include "exchange/system_writer.h"
 #include "listing/equation_listing.h"
 #include "solver/elimination.h"
 #include "solver/solution_text.h"
 #include "ui/resources/resource_ids.h"
 #include "ui/solver_dialog.h"
+#include "ui/window/clipboard.h"
 
 namespace {
 
@@ -192,6 +196,64 @@ void BM_SolveFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_SolveFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// Two dense systems written at full precision (about 500 kB each), taken
+// in turn so that every paste changes the listing.
+struct PastedTexts {
+  PastedTexts() {
+    auto store = std::make_unique<EquationStore>();
+    std::uint64_t seed = 99;
+    for (std::string& text : texts) {
+      for (int i = 0; i < kN; ++i) {
+        for (int j = 0; j <= kN; ++j) {
+          store->enteredRe[i][j] = NonZeroPart(seed) / 7.0;
+          store->enteredIm[i][j] = NonZeroPart(seed) / 7.0;
+        }
+      }
+      text = WriteSystemGrid(*store, kN);
+    }
+  }
+  std::string texts[2];
+};
+
+// Ctrl+V in the equation box: the clipboard read, the text read, stored,
+// listed, and every box the paste rewrites.
+void BM_PasteByCtrlV(benchmark::State& state) {
+  OpenDialog open;
+  if (!open.Ready()) {
+    state.SkipWithError("the dialog did not reach n = 100");
+    return;
+  }
+  const PastedTexts pasted;
+  open.dialog->ControlWidget(IDC_LISTING)->setFocus();
+  int iteration = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    SetClipboardText(pasted.texts[iteration++ % 2]);
+    state.ResumeTiming();
+    SendKey(Qt::Key_V, Qt::ControlModifier);
+  }
+  if (open.dialog->m_n != kN || open.store->enteredRe[0][0] == 0.0) state.SkipWithError("no paste");
+}
+BENCHMARK(BM_PasteByCtrlV)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Its floor: the text read and stored, the listing composed and accepted by
+// the listing box.
+void BM_PasteFloor(benchmark::State& state) {
+  OpenDialog open;
+  if (!open.Ready()) {
+    state.SkipWithError("the dialog did not reach n = 100");
+    return;
+  }
+  const PastedTexts pasted;
+  int iteration = 0;
+  for (auto _ : state) {
+    const SystemReading reading = ReadSystemText(pasted.texts[iteration++ % 2]);
+    StoreSystem(reading.system, *open.store);
+    open.dialog->m_listingEdit.SetWindowText(ComposeEquationListing(*open.store, kN));
+  }
+}
+BENCHMARK(BM_PasteFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -199,7 +261,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatio("BM_PasteByCtrlV", "BM_PasteFloor", "Ctrl+V paste / its floor (offscreen, no painting)");
   benchmark::Shutdown();
   return 0;
 }

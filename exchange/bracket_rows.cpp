@@ -111,8 +111,8 @@ std::vector<TextRow> BracketRows(std::string_view s, std::string& error) {
     // Rows end at ";" or at a line end; empty rows do not count.
     std::size_t start = 0;
     while (start <= inner.size()) {
-      std::size_t end = inner.find_first_of(";\n", start);
-      if (end == std::string_view::npos) end = inner.size();
+      std::size_t end = start;
+      while (end < inner.size() && inner[end] != ';' && inner[end] != '\n') ++end;
       const std::string_view piece = TrimTextBlanks(inner.substr(start, end - start));
       if (!piece.empty()) {
         rows.push_back({int(rows.size()) + 1, {}});

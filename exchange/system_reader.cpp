@@ -19,6 +19,12 @@ std::string Count(std::size_t value) { return std::to_string(value); }
 
 bool IsBlankLine(std::string_view text) { return TrimTextBlanks(text).empty(); }
 
+bool IsAscii(std::string_view text) {
+  unsigned char any = 0;
+  for (const char c : text) any |= static_cast<unsigned char>(c);
+  return any < 0x80;
+}
+
 // The non-blank lines with their full-width forms folded; an empty
 // optional and `error` set when a line is too long or not UTF-8.
 std::optional<std::vector<TextLine>> SplitLines(std::string_view text, std::string& error) {
@@ -26,8 +32,8 @@ std::optional<std::vector<TextLine>> SplitLines(std::string_view text, std::stri
   int number = 0;
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
+    std::size_t end = start;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
     ++number;
     const std::string_view raw = text.substr(start, end - start);
     if (raw.size() > kMaxPasteLineBytes) {
@@ -37,6 +43,8 @@ std::optional<std::vector<TextLine>> SplitLines(std::string_view text, std::stri
     }
     if (IsBlankLine(raw)) {
       // Most of a text padded out with empty lines: skip them before folding.
+    } else if (IsAscii(raw)) {
+      lines.push_back({number, std::string(raw)});  // nothing to fold
     } else if (std::optional<std::string> folded = FoldFullWidthForms(raw); !folded) {
       error = LineName(number) + "に UTF-8 の文字として読めないバイトがあります。";
       return std::nullopt;
@@ -76,10 +84,10 @@ SystemReading RowsToSystem(const std::vector<TextRow>& rows) {
   for (const TextRow& row : rows) {
     for (std::size_t k = 0; k < row.cells.size(); ++k) {
       const std::string_view cell = row.cells[k];
-      const std::string where = LineName(row.number) + "の " + Count(k + 1) + " 番目の値";
-      if (cell.empty()) return Failure(where + "が空です。");
+      const auto where = [&] { return LineName(row.number) + "の " + Count(k + 1) + " 番目の値"; };
+      if (cell.empty()) return Failure(where() + "が空です。");
       const std::optional<Complex> value = ReadComplexCell(cell);
-      if (!value) return Failure(where + "「" + std::string(cell) + "」は数値として読めません。");
+      if (!value) return Failure(where() + "「" + std::string(cell) + "」は数値として読めません。");
       reading.system.cells.push_back(*value);
     }
   }
