@@ -1,0 +1,100 @@
+#pragma once
+
+// Random systems whose entries are short decimals, kept as exact integers
+// over one power of ten beside the doubles that are typed: dense full-rank
+// ones, and rank-deficient ones whose extra rows are exact combinations of
+// others (consistent, or made inconsistent by one changed constant).
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include "tests/solver/solver_test_support.h"
+
+namespace exact_systems {
+
+struct ExactSystem {
+  int n = 0;
+  int decimals = 0;  // every part is an integer over 10^decimals
+  std::vector<std::vector<std::array<long long, 2>>> rows;
+
+  // The doubles a user types for it: each the nearest to its decimal.
+  solver_test::System Doubles() const {
+    const double scale = std::pow(10.0, decimals);
+    solver_test::System system(n, std::vector<Complex>(n + 1));
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j <= n; ++j) {
+        system[i][j] = {static_cast<double>(rows[i][j][0]) / scale,
+                        static_cast<double>(rows[i][j][1]) / scale};
+      }
+    }
+    return system;
+  }
+};
+
+inline long long Pow10(int k) {
+  long long p = 1;
+  while (k-- > 0) p *= 10;
+  return p;
+}
+
+// Entries of magnitude up to 1e3 with 1 to 6 decimals each.
+inline ExactSystem DenseDecimals(int n, std::mt19937_64& rng) {
+  ExactSystem s{n, 6, {}};
+  std::uniform_int_distribution<int> places(1, 6);
+  s.rows.assign(n, std::vector<std::array<long long, 2>>(n + 1));
+  for (auto& row : s.rows) {
+    for (auto& entry : row) {
+      for (auto& part : entry) {
+        const int d = places(rng);
+        std::uniform_int_distribution<long long> digits(-Pow10(3 + d), Pow10(3 + d));
+        part = digits(rng) * Pow10(6 - d);
+      }
+    }
+  }
+  return s;
+}
+
+// Gaussian integers -9 .. 9 in both parts.
+inline ExactSystem DenseIntegers(int n, std::mt19937_64& rng) {
+  ExactSystem s{n, 0, {}};
+  std::uniform_int_distribution<long long> digit(-9, 9);
+  s.rows.assign(n, std::vector<std::array<long long, 2>>(n + 1));
+  for (auto& row : s.rows) {
+    for (auto& entry : row) entry = {digit(rng), digit(rng)};
+  }
+  return s;
+}
+
+// `rank` rows of three-decimal entries up to 100; each other row is a sum
+// of two of them times Gaussian multipliers (a + bi) / 10, so exact in four
+// decimals. The rows are shuffled. With `consistent` false, one combined
+// row's constant is raised by one.
+inline ExactSystem Dependent(int n, int rank, bool consistent, std::mt19937_64& rng) {
+  ExactSystem s{n, 4, {}};
+  std::uniform_int_distribution<long long> entry(-100000, 100000);
+  std::uniform_int_distribution<long long> multiplier(-20, 20);
+  std::uniform_int_distribution<int> pick(0, std::max(rank - 1, 0));
+  s.rows.assign(n, std::vector<std::array<long long, 2>>(n + 1));
+  for (int i = 0; i < rank; ++i) {
+    for (auto& e : s.rows[i]) e = {entry(rng) * 10, entry(rng) * 10};
+  }
+  for (int i = rank; i < n && rank > 0; ++i) {
+    for (int k = 0; k < 2; ++k) {
+      const auto& base = s.rows[pick(rng)];
+      const long long a = multiplier(rng), b = multiplier(rng);
+      for (int j = 0; j <= n; ++j) {
+        // (a + bi)(re + im i) / 10, exact: base parts are multiples of 10.
+        s.rows[i][j][0] += (a * base[j][0] - b * base[j][1]) / 10;
+        s.rows[i][j][1] += (a * base[j][1] + b * base[j][0]) / 10;
+      }
+    }
+  }
+  if (!consistent && rank < n) s.rows[n - 1][n][0] += Pow10(4);
+  std::shuffle(s.rows.begin(), s.rows.end(), rng);
+  return s;
+}
+
+}  // namespace exact_systems
