@@ -108,7 +108,8 @@ bool Reconstruct(LiftedSolution& out, const GaussianMatrix& x, const fmpz_t modu
 }
 
 // out = (a + s b) mod p entrywise, or (a - s b) when `conjugate`.
-void Embed(NmodMat& out, const NmodMat& a, const NmodMat& b, mp_limb_t s, bool conjugate, nmod_t mod) {
+void Embed(NmodMat& out, const NmodMat& a, const NmodMat& b, mp_limb_t s, bool conjugate,
+           nmod_t mod) {
   const slong rows = out.get()->r;
   const slong cols = out.get()->c;
   for (slong i = 0; i < rows; ++i) {
@@ -121,8 +122,8 @@ void Embed(NmodMat& out, const NmodMat& a, const NmodMat& b, mp_limb_t s, bool c
 
 }  // namespace
 
-LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_t p,
-                      mp_limb_t s, const CandidateCheck& check, const WorkBudget& budget) {
+LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_t p, mp_limb_t s,
+                      const CandidateCheck& check, const WorkBudget& budget) {
   const slong r = b.re.rows();
   const slong m = c.re.cols();
   nmod_t mod;
@@ -209,7 +210,8 @@ LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_
       return {LiftOutcome::BadPrime, std::nullopt};
     }
     if (!_fmpq_reconstruct_fmpz(num.get(), den.get(), reduced.get(), modulus.get())) continue;
-    const bool stable = fmpz_equal(num.get(), lastNum.get()) && fmpz_equal(den.get(), lastDen.get());
+    const bool stable =
+        fmpz_equal(num.get(), lastNum.get()) && fmpz_equal(den.get(), lastDen.get());
     fmpz_swap(num.get(), lastNum.get());
     fmpz_swap(den.get(), lastDen.get());
     if (!stable || steps < nextTry) continue;

@@ -96,7 +96,9 @@ void AddProduct(fmpz_t re, fmpz_t im, const fmpz_t ar, const fmpz_t ai, const fm
 class Reduction {
  public:
   Reduction(const GaussianSystem& system, int n, const RankProfile& profile)
-      : system_(system), n_(n), profile_(profile),
+      : system_(system),
+        n_(n),
+        profile_(profile),
         freeOrder_(FreeOrder(profile.pivots, n)),
         columns_(RightHandColumns()) {}
 
@@ -117,9 +119,8 @@ class Reduction {
     const int firstDirection = profile_.constantPivot ? 0 : 1;
     for (int j = firstDirection; j < static_cast<int>(columns_.size()); ++j) {
       for (int k = 0; k < r; ++k) {
-        if (profile_.pivots[k] > columns_[j] &&
-            (!fmpz_is_zero(candidate.numerators.re.at(k, j)) ||
-             !fmpz_is_zero(candidate.numerators.im.at(k, j)))) {
+        if (profile_.pivots[k] > columns_[j] && (!fmpz_is_zero(candidate.numerators.re.at(k, j)) ||
+                                                 !fmpz_is_zero(candidate.numerators.im.at(k, j)))) {
           return Verdict::kWrongPrime;
         }
       }
@@ -137,7 +138,8 @@ class Reduction {
                      system_.im.at(i, profile_.pivots[k]), candidate.numerators.re.at(k, j),
                      candidate.numerators.im.at(k, j));
         }
-        if (!fmpz_is_zero(re.get()) || !fmpz_is_zero(im.get())) return Verdict::kReject;
+        // fmpz_sgn: a sum that cancels is not always left in FLINT's small form of zero.
+        if (fmpz_sgn(re.get()) != 0 || fmpz_sgn(im.get()) != 0) return Verdict::kReject;
       }
     }
     return Verdict::kAccept;
@@ -187,11 +189,11 @@ void FillStore(EquationStore& store, const ExactSolution::Data& data) {
   const fmpz* den = data.x.denominator.get();
   for (int k = 0; k < r; ++k) {
     const int q = data.pivots[k];
-    store.solution[q][0] = NearestComplex(data.x.numerators.re.at(k, 0),
-                                          data.x.numerators.im.at(k, 0), den, false);
+    store.solution[q][0] =
+        NearestComplex(data.x.numerators.re.at(k, 0), data.x.numerators.im.at(k, 0), den, false);
     for (int t = 1; t <= n - r; ++t) {
-      store.solution[q][t] = NearestComplex(data.x.numerators.re.at(k, t),
-                                            data.x.numerators.im.at(k, t), den, true);
+      store.solution[q][t] =
+          NearestComplex(data.x.numerators.re.at(k, t), data.x.numerators.im.at(k, t), den, true);
     }
   }
   for (int t = 1; t <= n - r; ++t) store.solution[data.freeOrder[t - 1]][t].set(1.0, 0.0);
@@ -202,7 +204,8 @@ void FillStore(EquationStore& store, const ExactSolution::Data& data) {
 
 }  // namespace
 
-std::optional<ExactSolution> SolveSystemExactly(EquationStore& store, int n, const WorkBudget& budget) {
+std::optional<ExactSolution> SolveSystemExactly(EquationStore& store, int n,
+                                                const WorkBudget& budget) {
   const GaussianSystem system = ReadGaussianSystem(store, n);
   for (int attempt = 0;; ++attempt) {
     if (budget.Expired()) return std::nullopt;
@@ -221,7 +224,8 @@ std::optional<ExactSolution> SolveSystemExactly(EquationStore& store, int n, con
     } else {
       LiftResult lifted = DixonSolve(
           b, c, prime.p, prime.sqrtMinusOne,
-          [&](const LiftedSolution& candidate) { return reduction.Check(candidate, budget); }, budget);
+          [&](const LiftedSolution& candidate) { return reduction.Check(candidate, budget); },
+          budget);
       if (lifted.outcome == LiftOutcome::OutOfTime) return std::nullopt;
       solution = std::move(lifted.solution);
     }

@@ -13,8 +13,14 @@ class Fmpz {
   Fmpz() { fmpz_init(value_); }
   explicit Fmpz(slong v) { fmpz_init_set_si(value_, v); }
   Fmpz(const Fmpz& other) { fmpz_init_set(value_, other.value_); }
-  Fmpz(Fmpz&& other) noexcept { fmpz_init(value_); fmpz_swap(value_, other.value_); }
-  Fmpz& operator=(Fmpz other) noexcept { fmpz_swap(value_, other.value_); return *this; }
+  Fmpz(Fmpz&& other) noexcept {
+    fmpz_init(value_);
+    fmpz_swap(value_, other.value_);
+  }
+  Fmpz& operator=(Fmpz other) noexcept {
+    fmpz_swap(value_, other.value_);
+    return *this;
+  }
   ~Fmpz() { fmpz_clear(value_); }
   fmpz* get() { return value_; }
   const fmpz* get() const { return value_; }

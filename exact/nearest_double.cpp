@@ -12,8 +12,8 @@ double NearestDouble(const fmpz_t num, const fmpz_t den) {
   fmpz_abs(a.get(), num);
 
   // q = floor(a * 2^shift / den) with at least 55 bits; sticky: a remainder.
-  const slong shift = std::max<slong>(0, 56 + static_cast<slong>(fmpz_bits(den)) -
-                                             static_cast<slong>(fmpz_bits(a.get())));
+  const slong shift = std::max<slong>(
+      0, 56 + static_cast<slong>(fmpz_bits(den)) - static_cast<slong>(fmpz_bits(a.get())));
   fmpz_mul_2exp(a.get(), a.get(), static_cast<ulong>(shift));
   fmpz_fdiv_qr(q.get(), rest.get(), a.get(), den);
   const bool sticky = !fmpz_is_zero(rest.get());

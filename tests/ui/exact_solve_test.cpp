@@ -11,7 +11,9 @@ namespace {
 
 constexpr const char* kCopyFractions = "厳密解を分数でコピー(&F)";
 constexpr const char* kInexactNote =
-    "※ 厳密計算が時間内に終わらなかったため、浮動小数点計算の結果です（誤差を含むことがあります）。\r\n";
+    "※ "
+    "厳密計算が時間内に終わらなかったため、浮動小数点計算の結果です（誤差を含むことがあります）。\r"
+    "\n";
 
 // 0.7x[1] + 0.1x[2] = 0.8 and twice that: the second equation is the first
 // doubled, which the floating-point elimination does not see.

@@ -1,15 +1,15 @@
 // A long command: the busy cursor after the delay, repaints and timers on
 // while keyboard and mouse input is dropped, everything back at the end.
 
+#include "ui/window/busy_scope.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
-
 #include <thread>
 
 #include "tests/window/test_dialog.h"
-#include "ui/window/busy_scope.h"
 
 namespace {
 
