@@ -29,7 +29,10 @@ std::string CannotOpenLine() {
   const std::string wayland = EnvironmentValue("WAYLAND_DISPLAY");
   // The values come from outside: a terminal must not act on what they hold.
   const auto quoted = [](const std::string& value) {
-    return "\"" + EscapeControlCharacters(value) + "\"";
+    std::string text(1, '"');
+    text += EscapeControlCharacters(value);
+    text += '"';
+    return text;
   };
   std::string where;
   if (!platform.empty()) where = "with the Qt platform " + quoted(platform) + " (QT_QPA_PLATFORM)";
