@@ -133,8 +133,10 @@ std::string ReadEquationLine(const TextLine& line, Equation& equation) {
 
 bool LooksLikeListing(const std::vector<TextLine>& lines) {
   if (lines.empty()) return false;
+  // An unknown's name marks the notation too, so that equations written
+  // without their heads are told what is missing.
   const std::string_view first = TrimTextBlanks(lines.front().text);
-  return !first.empty() && first.front() == '<';
+  return (!first.empty() && first.front() == '<') || first.find("x[") != std::string_view::npos;
 }
 
 SystemReading ReadListing(const std::vector<TextLine>& lines) {

@@ -10,7 +10,8 @@
 #include "exchange/pasted_system.h"
 #include "exchange/text_rows.h"
 
-// True when the first line opens with an equation head "<".
+// True when the first line opens with an equation head "<" or names an
+// unknown "x[".
 bool LooksLikeListing(const std::vector<TextLine>& lines);
 
 SystemReading ReadListing(const std::vector<TextLine>& lines);

@@ -19,6 +19,19 @@ std::string Count(std::size_t value) { return std::to_string(value); }
 
 bool IsBlankLine(std::string_view text) { return TrimTextBlanks(text).empty(); }
 
+// "A =" alone on its line.
+bool IsNameHead(std::string_view text) {
+  text = TrimTextBlanks(text);
+  if (text.size() < 2 || text.back() != '=') return false;
+  const std::string_view name = TrimTextBlanks(text.substr(0, text.size() - 1));
+  if (name.empty() || (name[0] >= '0' && name[0] <= '9')) return false;
+  for (const char c : name) {
+    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    if (!letter && !(c >= '0' && c <= '9')) return false;
+  }
+  return true;
+}
+
 bool IsAscii(std::string_view text) {
   unsigned char any = 0;
   for (const char c : text) any |= static_cast<unsigned char>(c);
@@ -102,11 +115,13 @@ SystemReading ReadSystemText(std::string_view utf8) {
     return Failure("貼り付けるテキストが大きすぎます。8 MB（" + Count(kMaxPasteBytes) + " バイト）までです。");
   }
   std::string error;
-  const std::optional<std::vector<TextLine>> lines = SplitLines(utf8, error);
+  std::optional<std::vector<TextLine>> lines = SplitLines(utf8, error);
   if (!lines) return Failure(error);
   if (lines->empty()) return Failure("貼り付けるテキストが空です。");
 
   if (LooksLikeListing(*lines)) return ReadListing(*lines);
+  // Octave shows a matrix under a line "A =": the name is no row.
+  if (lines->size() > 1 && IsNameHead(lines->front().text)) lines->erase(lines->begin());
   if (LooksBracketed(lines->front().text)) {
     std::string joined;
     for (const TextLine& line : *lines) {
