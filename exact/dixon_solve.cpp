@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -120,6 +121,132 @@ void Embed(NmodMat& out, const NmodMat& a, const NmodMat& b, mp_limb_t s, bool c
   }
 }
 
+// The residue R of the lifting, R <- (R - B y) / p after each digit y.
+// While B is small and r <= 128 (as for typed decimals of ordinary size)
+// every entry of R and of B y fits 128 bits: |R| stays below r |B| + |C| / p^k.
+class Residue {
+ public:
+  virtual ~Residue() = default;
+  // R modulo p, the real and imaginary parts.
+  virtual void Reduce(NmodMat& re, NmodMat& im) = 0;
+  virtual void Step(const NmodMat& yRe, const NmodMat& yIm) = 0;
+};
+
+class WideResidue : public Residue {
+ public:
+  WideResidue(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_t p)
+      : b_(b), r_(c), p_(p), yRe_(c.re.rows(), c.re.cols()), yIm_(c.re.rows(), c.re.cols()),
+        product_(c.re.rows(), c.re.cols()) {}
+
+  void Reduce(NmodMat& re, NmodMat& im) override {
+    fmpz_mat_get_nmod_mat(re.get(), r_.re.get());
+    fmpz_mat_get_nmod_mat(im.get(), r_.im.get());
+  }
+
+  void Step(const NmodMat& yRe, const NmodMat& yIm) override {
+    fmpz_mat_set_nmod_mat_unsigned(yRe_.get(), yRe.get());
+    fmpz_mat_set_nmod_mat_unsigned(yIm_.get(), yIm.get());
+    fmpz_mat_mul(product_.get(), b_.re.get(), yRe_.get());
+    fmpz_mat_sub(r_.re.get(), r_.re.get(), product_.get());
+    fmpz_mat_mul(product_.get(), b_.im.get(), yIm_.get());
+    fmpz_mat_add(r_.re.get(), r_.re.get(), product_.get());
+    fmpz_mat_mul(product_.get(), b_.re.get(), yIm_.get());
+    fmpz_mat_sub(r_.im.get(), r_.im.get(), product_.get());
+    fmpz_mat_mul(product_.get(), b_.im.get(), yRe_.get());
+    fmpz_mat_sub(r_.im.get(), r_.im.get(), product_.get());
+    fmpz_mat_scalar_divexact_ui(r_.re.get(), r_.re.get(), p_);
+    fmpz_mat_scalar_divexact_ui(r_.im.get(), r_.im.get(), p_);
+  }
+
+ private:
+  const GaussianMatrix& b_;
+  GaussianMatrix r_;
+  mp_limb_t p_;
+  FmpzMat yRe_, yIm_, product_;
+};
+
+__extension__ typedef __int128 Wide;
+__extension__ typedef unsigned __int128 UnsignedWide;
+
+class NarrowResidue : public Residue {
+ public:
+  static constexpr flint_bitcnt_t kEntryBits = 50;
+  static constexpr flint_bitcnt_t kStartBits = 100;
+  static constexpr slong kMaxRows = 128;
+
+  static bool Fits(const GaussianMatrix& b, const GaussianMatrix& c) {
+    return b.re.rows() <= kMaxRows && Fits(b.re, kEntryBits) && Fits(b.im, kEntryBits) &&
+           Fits(c.re, kStartBits) && Fits(c.im, kStartBits);
+  }
+
+  NarrowResidue(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_t p)
+      : rows_(b.re.rows()), cols_(c.re.cols()), p_(p), bRe_(rows_ * rows_), bIm_(rows_ * rows_),
+        rRe_(rows_ * cols_), rIm_(rows_ * cols_) {
+    for (slong i = 0; i < rows_; ++i) {
+      for (slong k = 0; k < rows_; ++k) {
+        bRe_[i * rows_ + k] = fmpz_get_si(b.re.at(i, k));
+        bIm_[i * rows_ + k] = fmpz_get_si(b.im.at(i, k));
+      }
+      for (slong j = 0; j < cols_; ++j) {
+        rRe_[i * cols_ + j] = Get(c.re.at(i, j));
+        rIm_[i * cols_ + j] = Get(c.im.at(i, j));
+      }
+    }
+  }
+
+  void Reduce(NmodMat& re, NmodMat& im) override {
+    for (slong i = 0; i < rows_; ++i) {
+      for (slong j = 0; j < cols_; ++j) {
+        re.at(i, j) = Mod(rRe_[i * cols_ + j]);
+        im.at(i, j) = Mod(rIm_[i * cols_ + j]);
+      }
+    }
+  }
+
+  void Step(const NmodMat& yRe, const NmodMat& yIm) override {
+    for (slong i = 0; i < rows_; ++i) {
+      for (slong j = 0; j < cols_; ++j) {
+        Wide re = rRe_[i * cols_ + j];
+        Wide im = rIm_[i * cols_ + j];
+        for (slong k = 0; k < rows_; ++k) {
+          const Wide br = bRe_[i * rows_ + k], bi = bIm_[i * rows_ + k];
+          const Wide yr = static_cast<Wide>(yRe.at(k, j)), yi = static_cast<Wide>(yIm.at(k, j));
+          re -= br * yr - bi * yi;
+          im -= br * yi + bi * yr;
+        }
+        rRe_[i * cols_ + j] = re / static_cast<Wide>(p_);
+        rIm_[i * cols_ + j] = im / static_cast<Wide>(p_);
+      }
+    }
+  }
+
+ private:
+  static bool Fits(const FmpzMat& m, flint_bitcnt_t bits) {
+    for (slong i = 0; i < m.rows(); ++i) {
+      for (slong j = 0; j < m.cols(); ++j) {
+        if (fmpz_bits(m.at(i, j)) >= bits) return false;
+      }
+    }
+    return true;
+  }
+
+  static Wide Get(const fmpz* f) {
+    ulong hi = 0, lo = 0;
+    fmpz_get_signed_uiui(&hi, &lo, f);
+    return static_cast<Wide>((static_cast<UnsignedWide>(hi) << 64) | lo);
+  }
+
+  mp_limb_t Mod(Wide v) const {
+    const Wide m = v % static_cast<Wide>(p_);
+    return static_cast<mp_limb_t>(m < 0 ? m + static_cast<Wide>(p_) : m);
+  }
+
+  slong rows_, cols_;
+  mp_limb_t p_;
+  std::vector<slong> bRe_, bIm_;
+  std::vector<Wide> rRe_, rIm_;
+};
+
 }  // namespace
 
 LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_t p, mp_limb_t s,
@@ -145,11 +272,13 @@ LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_
   // Hadamard bound, for the real and imaginary parts over |det B|^2).
   const double limitBits = 4 * HadamardBits(b, c) + 128;
 
-  GaussianMatrix residue(r, m);
-  fmpz_mat_set(residue.re.get(), c.re.get());
-  fmpz_mat_set(residue.im.get(), c.im.get());
+  std::unique_ptr<Residue> residue;
+  if (NarrowResidue::Fits(b, c)) {
+    residue = std::make_unique<NarrowResidue>(b, c, p);
+  } else {
+    residue = std::make_unique<WideResidue>(b, c, p);
+  }
   NmodMat rRe(r, m, p), rIm(r, m, p), e1(r, m, p), e2(r, m, p), y1(r, m, p), y2(r, m, p);
-  FmpzMat yRe(r, m), yIm(r, m), product(r, m), sum(r, m);
   Digits digits;
 
   // A fixed combination of all entries is lifted alongside; when its
@@ -162,8 +291,7 @@ LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_
   for (slong steps = 1;; ++steps) {
     if (budget.Expired()) return {LiftOutcome::OutOfTime, std::nullopt};
 
-    fmpz_mat_get_nmod_mat(rRe.get(), residue.re.get());
-    fmpz_mat_get_nmod_mat(rIm.get(), residue.im.get());
+    residue->Reduce(rRe, rIm);
     Embed(e1, rRe, rIm, s, false, mod);
     Embed(e2, rRe, rIm, s, true, mod);
     nmod_mat_mul(y1.get(), inv1.get(), e1.get());
@@ -179,29 +307,18 @@ LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_
       }
     }
 
-    // residue <- (residue - B y) / p, exactly.
-    fmpz_mat_set_nmod_mat_unsigned(yRe.get(), dRe.get());
-    fmpz_mat_set_nmod_mat_unsigned(yIm.get(), dIm.get());
-    fmpz_mat_mul(product.get(), b.re.get(), yRe.get());
-    fmpz_mat_sub(residue.re.get(), residue.re.get(), product.get());
-    fmpz_mat_mul(product.get(), b.im.get(), yIm.get());
-    fmpz_mat_add(residue.re.get(), residue.re.get(), product.get());
-    fmpz_mat_mul(product.get(), b.re.get(), yIm.get());
-    fmpz_mat_sub(residue.im.get(), residue.im.get(), product.get());
-    fmpz_mat_mul(product.get(), b.im.get(), yRe.get());
-    fmpz_mat_sub(residue.im.get(), residue.im.get(), product.get());
-    fmpz_mat_scalar_divexact_ui(residue.re.get(), residue.re.get(), p);
-    fmpz_mat_scalar_divexact_ui(residue.im.get(), residue.im.get(), p);
+    residue->Step(dRe, dIm);
 
     // The tracked combination: weights 1 .. 97 on the real, 98 .. 194 on the imaginary parts.
-    fmpz_zero(num.get());
+    UnsignedWide weighted = 0;  // below 2^62 * 194 * 2 r m
     for (slong i = 0; i < r; ++i) {
       for (slong j = 0; j < m; ++j) {
         const ulong w = 1 + static_cast<ulong>((i * 7 + j * 13) % 97);
-        fmpz_addmul_ui(num.get(), yRe.at(i, j), w);
-        fmpz_addmul_ui(num.get(), yIm.at(i, j), w + 97);
+        weighted += static_cast<UnsignedWide>(dRe.at(i, j)) * w;
+        weighted += static_cast<UnsignedWide>(dIm.at(i, j)) * (w + 97);
       }
     }
+    fmpz_set_uiui(num.get(), static_cast<mp_limb_t>(weighted >> 64), static_cast<mp_limb_t>(weighted));
     fmpz_addmul(tracked.get(), num.get(), modulus.get());
     fmpz_mul_ui(modulus.get(), modulus.get(), p);
     fmpz_mod(reduced.get(), tracked.get(), modulus.get());
