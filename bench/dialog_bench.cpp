@@ -17,6 +17,7 @@
 
 #include "bench/ratio_reporter.h"
 #include "core/equation_store.h"
+#include "exact/exact_reduction.h"
 #include "exchange/system_reader.h"
 #include "exchange/system_writer.h"
 #include "listing/equation_listing.h"
@@ -189,7 +190,7 @@ void BM_SolveFloor(benchmark::State& state) {
     for (int i = 0; i < kN; ++i)
       for (int j = 0; j <= kN; ++j) store.matrixA[i][j].set(store.enteredRe[i][j], store.enteredIm[i][j]);
     open.dialog->m_listingEdit.SetWindowText(ComposeEquationListing(store, kN));
-    SolveSystem(store, kN);
+    if (!SolveSystemExactly(store, kN, WorkBudget(kExactSolveBudget))) SolveSystem(store, kN);
     BuildSolutionLines(store, kN);
     open.dialog->m_solutionEdit.SetWindowText(JoinSolutionLines(store, kN));
   }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <random>
 
@@ -102,6 +103,37 @@ void BM_ExactHalfRankInconsistent(benchmark::State& state) {
   ExactLoop(state, exact_systems::Dependent(n, n / 2, false, rng), false);
 }
 BENCHMARK(BM_ExactHalfRankInconsistent)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// Entries of full double precision from 1e-300 to 1e300 make numbers of
+// thousands of digits: the reduction gives up, and this is how far past its
+// budget it returns.
+void BM_ExactBudgetOverrun(benchmark::State& state) {
+  constexpr auto kBudget = std::chrono::milliseconds(200);
+  const int n = 100;
+  std::mt19937_64 rng(4);
+  std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-300, 300);
+  solver_test::System system(n, std::vector<Complex>(n + 1));
+  for (auto& row : system) {
+    for (auto& entry : row) {
+      entry = {mantissa(rng) * std::pow(10.0, exponent(rng)), mantissa(rng) * std::pow(10.0, exponent(rng))};
+    }
+  }
+  auto store = std::make_unique<EquationStore>();
+  std::vector<double> overruns;
+  for (auto _ : state) {
+    Enter(*store, system);
+    const auto start = Clock::now();
+    if (SolveSystemExactly(*store, n, WorkBudget(kBudget))) {
+      state.SkipWithError("finished within the budget");
+      return;
+    }
+    overruns.push_back(std::chrono::duration<double>(Clock::now() - start - kBudget).count());
+  }
+  state.counters["overrun_ms"] = Median(overruns) * 1e3;
+  state.counters["budget_ms"] = static_cast<double>(kBudget.count());
+}
+BENCHMARK(BM_ExactBudgetOverrun)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
