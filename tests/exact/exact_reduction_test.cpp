@@ -101,6 +101,10 @@ TEST_P(ListedSystem, GivesTheFloatingPointTexts) {
 INSTANTIATE_TEST_SUITE_P(Listed, ListedSystem, testing::ValuesIn(solver_test::ListedSystems()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+INSTANTIATE_TEST_SUITE_P(Cancelling, ListedSystem,
+                         testing::ValuesIn(solver_test::CancellingSystems()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The store between solves: solution all zero, workMatrix zero but for
 // 1 + 0i on its diagonal where a solve used it.
 void ExpectStoreAtRest(const EquationStore& store) {
