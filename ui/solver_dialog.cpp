@@ -449,7 +449,7 @@ void SolverDialog::OnKillFocusN() {
 
 void SolverDialog::OnClear() {
   if (!AcceptedN(UpdateData(true), m_n)) return;
-  SaveForUndo();
+  auto before = TakeSnapshot();
   for (int i = 0; i < m_n; ++i) {
     for (int j = 0; j <= m_n; ++j) {
       store_.enteredRe[i][j] = 0.0;
@@ -461,6 +461,7 @@ void SolverDialog::OnClear() {
   m_listingEdit.SetWindowText("");
   ForgetListing();
   ShowCoefficientAtCursor();
+  KeepForUndo(std::move(before));
 }
 
 void SolverDialog::OnSolve() {
@@ -494,18 +495,30 @@ void SolverDialog::ShowWarning(const std::string& text) {
   ShowMessageBox(this, MessageBoxKind::Warning, Caption(), text);
 }
 
-void SolverDialog::SaveForUndo() {
-  if (!undo_) undo_ = std::make_unique<SystemSnapshot>();
-  SystemSnapshot& saved = *undo_;
-  saved.enteredRe = store_.enteredRe;
-  saved.enteredIm = store_.enteredIm;
-  saved.n = m_n;
-  saved.currentEquation = store_.currentEquation;
-  saved.currentTerm = store_.currentTerm;
-  saved.listingText = m_listingEdit.GetWindowText();
-  saved.listingRecorded = listingRecorded_;
-  saved.listingN = listingN_;
-  saved.listingEntries = listingEntries_;
+std::unique_ptr<SolverDialog::SystemSnapshot> SolverDialog::TakeSnapshot() const {
+  auto saved = std::make_unique<SystemSnapshot>();
+  saved->enteredRe = store_.enteredRe;
+  saved->enteredIm = store_.enteredIm;
+  saved->n = m_n;
+  saved->currentEquation = store_.currentEquation;
+  saved->currentTerm = store_.currentTerm;
+  saved->listingText = m_listingEdit.GetWindowText();
+  saved->listingRecorded = listingRecorded_;
+  saved->listingN = listingN_;
+  saved->listingEntries = listingEntries_;
+  return saved;
+}
+
+void SolverDialog::KeepForUndo(std::unique_ptr<SystemSnapshot> before) {
+  // Bit for bit, so that -0 and 0 differ as they do in the store.
+  const auto same = [](const auto& a, const auto& b) {
+    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+  };
+  const bool unchanged = same(before->enteredRe, store_.enteredRe) &&
+                         same(before->enteredIm, store_.enteredIm) && before->n == m_n &&
+                         before->currentEquation == store_.currentEquation &&
+                         before->currentTerm == store_.currentTerm;
+  if (!unchanged) undo_ = std::move(before);
 }
 
 void SolverDialog::OnPasteSystem() {
@@ -521,7 +534,7 @@ void SolverDialog::OnPasteSystem() {
     ShowWarning(reading.error);
     return;
   }
-  SaveForUndo();
+  auto before = TakeSnapshot();
   StoreSystem(reading.system, store_);
   m_n = reading.system.n;
   m_nEdit.SetWindowText(std::to_string(m_n));
@@ -529,6 +542,7 @@ void SolverDialog::OnPasteSystem() {
   RebuildEquationListing();
   ShowCoefficientAtCursor();
   EmptySolution();
+  KeepForUndo(std::move(before));
 }
 
 void SolverDialog::OnCopySystem() {

@@ -148,7 +148,12 @@ class SolverDialog : public Dialog {
   // What the last paste or Clear replaced: the entered system, n, the
   // cursor and the listing box with its record.
   struct SystemSnapshot;
-  void SaveForUndo();
+  // What a paste or Clear is about to replace; kept as the level to undo
+  // unless the action left the system, n and the cursor as they were (a
+  // paste repeated by a held key, a second Clear), so that undo still goes
+  // back to the state before the first.
+  std::unique_ptr<SystemSnapshot> TakeSnapshot() const;
+  void KeepForUndo(std::unique_ptr<SystemSnapshot> before);
   void ShowWarning(const std::string& text);
   // The solution box and the exact answer behind it, both gone.
   void EmptySolution();

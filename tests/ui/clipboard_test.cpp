@@ -219,6 +219,35 @@ TEST_F(ClipboardDialogTest, UndoBringsBackTheSystemBeforeAPaste) {
   EXPECT_EQ(MessageCount(), 0u);
 }
 
+TEST_F(ClipboardDialogTest, ARepeatThatChangesNothingKeepsTheLevelToUndo) {
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } cases[] = {
+      {"Ctrl+V held down",
+       [this] {
+         SetClipboardText(kPastedGrid);
+         for (int i = 0; i < 3; ++i) window_testing::PressKeyCode(*dialog, Qt::Key_V, kControl);
+       }},
+      {"Clear pressed twice",
+       [this] {
+         Click(IDC_CLEAR);
+         Click(IDC_CLEAR);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartWithASolvedSystem();
+    const DialogState before = State();
+    c.act();
+    ASSERT_TRUE(dialog->CanUndoSystem());
+    ChooseFromListingMenu("元に戻す(&U)");
+    DialogState expected = before;
+    expected.texts.back() = "";
+    EXPECT_TRUE(State() == expected);
+  }
+}
+
 TEST_F(ClipboardDialogTest, UndoFromTheMenuBringsBackTheSystemBeforeClear) {
   StartWithASolvedSystem();
   const DialogState before = State();
