@@ -3,6 +3,7 @@
 #include <flint/ulong_extras.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "exact/exact_solution_data.h"
@@ -206,6 +207,12 @@ void FillStore(EquationStore& store, const ExactSolution::Data& data) {
 
 std::optional<ExactSolution> SolveSystemExactly(EquationStore& store, int n,
                                                 const WorkBudget& budget) {
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j <= n; ++j) {
+      const Complex& z = store.matrixA[i][j];
+      if (!std::isfinite(z.re) || !std::isfinite(z.im)) return std::nullopt;
+    }
+  }
   const GaussianSystem system = ReadGaussianSystem(store, n);
   for (int attempt = 0;; ++attempt) {
     if (budget.Expired()) return std::nullopt;

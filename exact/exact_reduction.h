@@ -15,6 +15,7 @@
 // system, fills store.solution with the nearest doubles of the exact values
 // and sets matrixA rows 0 .. n-1, columns 0 .. n to zero; workMatrix is not
 // touched. Every result is proven exactly before it is returned. When the
-// budget runs out first, returns nullopt and leaves the store as it was.
+// budget runs out first, or an entry is infinite or NaN (no number to reduce
+// exactly), returns nullopt and leaves the store as it was.
 std::optional<ExactSolution> SolveSystemExactly(EquationStore& store, int n,
                                                 const WorkBudget& budget);

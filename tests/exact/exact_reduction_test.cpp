@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "exact_test_support.h"
 #include "solver/elimination.h"
 
@@ -159,6 +161,16 @@ TEST(SolveSystemExactly, OutOfTimeLeavesTheStoreForTheFloatingPointSolve) {
   SolveSystem(*store, 2);
   EXPECT_EQ(solver_test::Show(*store, 2).box, "x[1] = 0\r\nx[2] = 8\r\n");
   ExpectStoreAtRest(*store);
+}
+
+TEST(SolveSystemExactly, AnInfiniteOrNaNEntryIsLeftToTheFloatingPointSolve) {
+  for (const double odd :
+       {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+    auto store = solver_test::NewStore();
+    solver_test::Enter(*store, {{C(1), C(0, odd)}});
+    EXPECT_FALSE(SolveSystemExactly(*store, 1, WorkBudget(kExactSolveBudget)));
+    ExpectStoreAtRest(*store);
+  }
 }
 
 }  // namespace
