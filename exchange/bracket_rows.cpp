@@ -52,8 +52,6 @@ void AppendRowCells(std::string_view text, std::vector<std::string_view>& cells)
   }
 }
 
-std::string Quoted(std::string_view text) { return "「" + std::string(text) + "」"; }
-
 }  // namespace
 
 bool LooksBracketed(std::string_view text) {

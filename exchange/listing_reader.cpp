@@ -22,8 +22,6 @@ struct Equation {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsSign(char c) { return c == '+' || c == '-'; }
 
-std::string Quoted(std::string_view text) { return "「" + std::string(text) + "」"; }
-
 // The decimal number of a run of digits (blanks around allowed), capped so
 // that a long run cannot overflow; nullopt when it is not one.
 std::optional<int> ReadIndex(std::string_view text) {
@@ -78,7 +76,7 @@ std::string ReadEquationLine(const TextLine& line, Equation& equation) {
   if (!number) return where + "は「<1>」のような式の番号で始まっていません。";
   if (*number < 1) return where + "の式の番号" + Quoted(s.substr(0, headEnd + 1)) + "は 1 からです。";
   if (*number > kMaxPastedEquations) {
-    return RangeMessage(where + "に式 <" + std::string(TrimTextBlanks(s.substr(1, headEnd - 1))) + "> ");
+    return RangeMessage(where + "に式 <" + ShownText(TrimTextBlanks(s.substr(1, headEnd - 1))) + "> ");
   }
   equation.number = *number;
 
@@ -113,7 +111,7 @@ std::string ReadEquationLine(const TextLine& line, Equation& equation) {
         left.substr(name, close == std::string_view::npos ? std::string_view::npos : close - name + 1);
     if (!unknown || *unknown < 1) return where + "の" + Quoted(nameText) + "は未知数として読めません。";
     if (*unknown > kMaxPastedEquations) {
-      return where + "に未知数 " + std::string(nameText) + " があります。x[1] から x[" +
+      return where + "に未知数 " + ShownText(nameText) + " があります。x[1] から x[" +
              std::to_string(kMaxPastedEquations) + "] までです。";
     }
     const std::string_view coefficientText = left.substr(pos, name - pos);

@@ -100,7 +100,7 @@ SystemReading RowsToSystem(const std::vector<TextRow>& rows) {
       const auto where = [&] { return LineName(row.number) + "の " + Count(k + 1) + " 番目の値"; };
       if (cell.empty()) return Failure(where() + "が空です。");
       const std::optional<Complex> value = ReadComplexCell(cell);
-      if (!value) return Failure(where() + "「" + std::string(cell) + "」は数値として読めません。");
+      if (!value) return Failure(where() + Quoted(cell) + "は数値として読めません。");
       reading.system.cells.push_back(*value);
     }
   }

@@ -19,6 +19,12 @@ struct TextRow {
 // "3 行目" and the like.
 std::string LineName(int number);
 
+// A text found in the pasted text as a message shows it: its first 60
+// characters, and "…" when it goes on, so that a message box never has to
+// lay out a line of half a megabyte. Quoted puts it in 「」.
+std::string ShownText(std::string_view text);
+std::string Quoted(std::string_view text);
+
 // The rows of a grid (one per line), or of a bracketed matrix.
 std::vector<TextRow> GridRows(const std::vector<TextLine>& lines);
 // Sets `error` when the brackets do not form a matrix.

@@ -129,7 +129,7 @@ TEST(ReadSystemText, OneHundredEquations) {
 
 struct ErrorCase {
   std::string text;
-  const char* message;
+  std::string message;
 };
 
 std::string Rows(int rows, const std::string& row) {
@@ -197,6 +197,34 @@ TEST(ReadSystemText, RefusesHugeTextsAndLines) {
   full += "2 4\n";
   const SystemReading reading = ReadSystemText(full);
   EXPECT_TRUE(reading.ok) << reading.error;
+}
+
+TEST(ReadSystemText, MessagesShortenALongTextFoundThere) {
+  // A message box lays out every character it is given: a text found in a
+  // long line is quoted by its first 60 characters.
+  const std::string sixty(60, '7');
+  const std::string hiragana60 = [] {
+    std::string text;
+    for (int k = 0; k < 60; ++k) text += "あ";
+    return text;
+  }();
+  const ErrorCase cases[] = {
+      {"1\t" + std::string(100000, '7') + "k\n", "1 行目の 2 番目の値「" + sixty + "…」は数値として読めません。"},
+      {"1\t" + sixty.substr(1) + "k\n", "1 行目の 2 番目の値「" + sixty.substr(1) + "k」は数値として読めません。"},
+      {"1 " + hiragana60 + "あ\n", "1 行目の 2 番目の値「" + hiragana60 + "…」は数値として読めません。"},
+      {"[1 2] " + std::string(200000, '*'), "行列の「]」の後の「" + std::string(60, '*') + "…」は読めません。"},
+      {"[[1, 2] " + std::string(200000, '*') + " [3, 4]]", "行列の行の間の「" + std::string(60, '*') + "…」は読めません。"},
+      {"<1>  x[1] = " + sixty + "k\n", "1 行目の右辺「" + sixty + "…」は数値として読めません。"},
+      {"<1>  x[" + std::string(200000, '9') + "] = 1\n",
+       "1 行目に未知数 x[" + std::string(58, '9') + "… があります。x[1] から x[100] までです。"},
+      {"<" + std::string(200000, '9') + ">  x[1] = 1\n",
+       "1 行目に式 <" + std::string(60, '9') + "…> があります。1 から 100 式までです。"},
+  };
+  for (const ErrorCase& c : cases) {
+    const SystemReading reading = ReadSystemText(c.text);
+    EXPECT_FALSE(reading.ok);
+    EXPECT_EQ(reading.error, c.message) << "text: " << c.text.substr(0, 80);
+  }
 }
 
 TEST(ReadSystemText, AMatrixOnOneLineMayBeLong) {

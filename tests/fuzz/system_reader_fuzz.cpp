@@ -1,6 +1,7 @@
 // The reader of pasted systems, on any bytes: it may not fault, it gives a
-// system of 1 to 100 equations of finite cells or a message, and a system it
-// read, written back as a grid or a matrix, reads back bit for bit.
+// system of 1 to 100 equations of finite cells or a message (short, and
+// UTF-8 for the message box), and a system it read, written back as a grid
+// or a matrix, reads back bit for bit.
 
 #include <cmath>
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "core/equation_store.h"
+#include "core/number_parsing.h"
 #include "exchange/system_reader.h"
 #include "exchange/system_writer.h"
 #include "tests/fuzz/fuzz_check.h"
@@ -34,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const SystemReading reading =
       ReadSystemText(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!reading.ok) {
-    FUZZ_CHECK(!reading.error.empty());
+    FUZZ_CHECK(!reading.error.empty() && reading.error.size() <= 1000);
+    FUZZ_CHECK(FoldFullWidthForms(reading.error).has_value());
     return 0;
   }
   const PastedSystem& system = reading.system;
