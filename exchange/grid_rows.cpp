@@ -5,16 +5,14 @@ namespace {
 
 bool IsSign(char c) { return c == '+' || c == '-'; }
 
-// An entry that cannot end here: a trailing sign ("1 +", "1e-") or more
-// opening than closing parentheses.
-bool Incomplete(std::string_view cell) {
-  if (IsSign(cell.back())) return true;
-  int depth = 0;
-  for (const char c : cell) {
+// How many more parentheses a token opens than it closes.
+long OpenedParentheses(std::string_view token) {
+  long depth = 0;
+  for (const char c : token) {
     if (c == '(') ++depth;
     if (c == ')') --depth;
   }
-  return depth > 0;
+  return depth;
 }
 
 char GridSeparator(const std::vector<TextLine>& lines) {
@@ -33,6 +31,7 @@ std::string LineName(int number) { return std::to_string(number) + " 行目"; }
 void AppendBlankSeparated(std::string_view text, std::vector<std::string_view>& cells) {
   const std::size_t first = cells.size();
   bool join = false;
+  long depth = 0;  // of the last entry, kept as it grows: no rescan per token
   std::size_t i = 0;
   while (i < text.size()) {
     while (i < text.size() && IsTextBlank(text[i])) ++i;
@@ -45,10 +44,14 @@ void AppendBlankSeparated(std::string_view text, std::vector<std::string_view>& 
       // The entry runs on from where it began to the end of this token.
       std::string_view& cell = cells.back();
       cell = std::string_view(cell.data(), std::size_t(token.data() + token.size() - cell.data()));
+      depth += OpenedParentheses(token);
     } else {
       cells.push_back(token);
+      depth = OpenedParentheses(token);
     }
-    join = Incomplete(cells.back());
+    // An entry that cannot end here: a trailing sign ("1 +", "1e-") or more
+    // opening than closing parentheses.
+    join = IsSign(token.back()) || depth > 0;
   }
 }
 

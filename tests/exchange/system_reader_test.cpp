@@ -190,6 +190,11 @@ TEST(ReadSystemText, RefusesHugeTextsAndLines) {
   const std::string longLine(1000000, '1');
   EXPECT_EQ(ReadSystemText("1 2\n" + longLine + "\n").error,
             "2 行目が長すぎます。1 行は 640 KB（655360 バイト）までです。");
+  // Entries that run on to the next token, 300,000 of them on one line:
+  // read in one pass, not once more for each token joined.
+  std::string opened;
+  for (int k = 0; k < 300000; ++k) opened += "( ";
+  EXPECT_EQ(ReadSystemText(opened).error, "右辺定数がありません。値は 1 行とも 1 個ですが、各行 2 個（係数 1 個と右辺定数）必要です。");
   const std::string huge(kMaxPasteBytes + 1, '\n');
   EXPECT_EQ(ReadSystemText(huge).error, "貼り付けるテキストが大きすぎます。8 MB（8388608 バイト）までです。");
   // Just inside the limits: only the content decides.
