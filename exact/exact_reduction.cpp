@@ -139,7 +139,6 @@ class Reduction {
                      system_.im.at(i, profile_.pivots[k]), candidate.numerators.re.at(k, j),
                      candidate.numerators.im.at(k, j));
         }
-        // fmpz_sgn: a sum that cancels is not always left in FLINT's small form of zero.
         if (fmpz_sgn(re.get()) != 0 || fmpz_sgn(im.get()) != 0) return Verdict::kReject;
       }
     }

@@ -54,6 +54,17 @@ void AddProduct(GaussQ& sum, const GaussQ& a, const GaussQ& b) {
   fmpq_clear(t);
 }
 
+// sum += g * a. FLINT 2.9's fmpz_addmul_si and fmpz_submul_si leave a small
+// result, zero included, in the big-integer form, where fmpz_is_zero and
+// fmpz_equal no longer see it; fmpz_addmul keeps every result in its
+// canonical form.
+void AddMul(fmpz_t sum, const fmpz_t g, slong a) {
+  fmpz_t t;
+  fmpz_init_set_si(t, a);
+  fmpz_addmul(sum, g, t);
+  fmpz_clear(t);
+}
+
 // Every equation holds for the constant part and vanishes on each
 // parameter's coefficients, so it holds for any values of the parameters.
 // Each part of the solution is put over the common denominator of its
@@ -98,14 +109,12 @@ void ExpectSolves(const ExactSystem& s, const std::vector<Line>& lines, int para
       }
       for (int j = 0; j < s.n; ++j) {
         const slong ar = s.rows[i][j][0], ai = s.rows[i][j][1];
-        fmpz_addmul_si(re, num[2 * j], ar);
-        fmpz_submul_si(re, num[2 * j + 1], ai);
-        fmpz_addmul_si(im, num[2 * j + 1], ar);
-        fmpz_addmul_si(im, num[2 * j], ai);
+        AddMul(re, num[2 * j], ar);
+        AddMul(re, num[2 * j + 1], -ai);
+        AddMul(im, num[2 * j + 1], ar);
+        AddMul(im, num[2 * j], ai);
       }
-      // fmpz_sgn, not fmpz_is_zero: a sum that cancels is not always left in
-      // FLINT's small form of zero.
-      EXPECT_TRUE(fmpz_sgn(re) == 0 && fmpz_sgn(im) == 0)
+      EXPECT_TRUE(fmpz_is_zero(re) && fmpz_is_zero(im))
           << "equation " << i + 1 << ", parameter " << k;
     }
   }
