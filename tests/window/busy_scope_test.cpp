@@ -4,8 +4,10 @@
 #include "ui/window/busy_scope.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QTimer>
 #include <thread>
 
@@ -37,6 +39,28 @@ TEST_F(DialogFixture, ABusyScopeDropsInputAndLetsTimersRun) {
   QApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier, "8"));
   QApplication::processEvents();
   EXPECT_EQ(box->text().toStdString(), "78");
+}
+
+// Input that arrived after the last Tick is dropped too, not acted on once
+// the work is over; so is text dragged onto a box.
+TEST_F(DialogFixture, InputLeftPendingOrDroppedOnABoxIsIgnoredWhileBusy) {
+  auto* box = qobject_cast<QLineEdit*>(Widget(kFirstBox));
+  box->setFocus();
+  box->setText("7");
+  {
+    BusyScope busy(std::chrono::milliseconds(0));
+    busy.Tick();
+    ASSERT_TRUE(busy.Busy());
+    QMimeData dragged;
+    dragged.setText("9");
+    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
+    QApplication::postEvent(box, new QKeyEvent(QEvent::KeyPress, Qt::Key_8, Qt::NoModifier, "8"));
+  }
+  QApplication::processEvents();
+  EXPECT_EQ(box->text().toStdString(), "7");
 }
 
 TEST_F(DialogFixture, AShortCommandNeverShowsTheBusyCursor) {

@@ -27,6 +27,9 @@ bool IsInput(QEvent::Type type) {
     case QEvent::TouchEnd:
     case QEvent::TabletPress:
     case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
     case QEvent::Close:
       return true;
     default:
@@ -58,7 +61,11 @@ class BusyScope::InputBlocker : public QObject {
 BusyScope::BusyScope(std::chrono::milliseconds delay)
     : start_(Clock::now()), lastEvents_(start_), delay_(delay) {}
 
-BusyScope::~BusyScope() = default;
+// Input that came in since the last Tick was made while the cursor was busy:
+// it is dropped with the rest, not acted on once the work is done.
+BusyScope::~BusyScope() {
+  if (blocker_) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void BusyScope::Tick() {
   const auto now = Clock::now();

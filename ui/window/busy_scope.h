@@ -2,8 +2,9 @@
 
 // A long piece of work inside one command. Once it has run for `delay`, the
 // cursor turns busy; from then on each Tick() lets the windows repaint and
-// drops keyboard and mouse input, so the program neither freezes nor acts
-// on what is typed meanwhile. The cursor comes back when the scope ends.
+// drops keyboard, mouse and drag-and-drop input, so the program neither
+// freezes nor acts on what is typed meanwhile. The cursor comes back when
+// the scope ends.
 
 #include <chrono>
 #include <memory>
