@@ -412,8 +412,12 @@ void SolverDialog::BuildSolutionLines() { ::BuildSolutionLines(store_, m_n); }
 void SolverDialog::ShowSolution() { m_solutionEdit.SetWindowText(JoinSolutionLines(store_, m_n)); }
 
 bool SolverDialog::SolveExactly() {
-  BusyScope busy;
-  exact_ = SolveSystemExactly(store_, m_n, WorkBudget(exactBudget_, [&busy] { busy.Tick(); }));
+  solving_ = true;
+  {
+    BusyScope busy;
+    exact_ = SolveSystemExactly(store_, m_n, WorkBudget(exactBudget_, [&busy] { busy.Tick(); }));
+  }
+  solving_ = false;
   return exact_.has_value();
 }
 
@@ -465,6 +469,9 @@ void SolverDialog::OnClear() {
 }
 
 void SolverDialog::OnSolve() {
+  // A Solve that an event lets in while the exact reduction runs would
+  // reduce the store under the running one.
+  if (solving_) return;
   if (!AcceptedN(UpdateData(true), m_n)) return;
   const int n = m_n;
   store_.solvedN = n;

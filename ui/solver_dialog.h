@@ -138,6 +138,8 @@ class SolverDialog : public Dialog {
   // The exact answer shown in the solution box, for the fraction copy.
   std::optional<ExactSolution> exact_;
   std::chrono::milliseconds exactBudget_ = kExactSolveBudget;
+  // The exact reduction is running, and lets events through meanwhile.
+  bool solving_ = false;
   PartBox real_{&m_realEdit, std::nullopt};
   PartBox imag_{&m_imagEdit, std::nullopt};
 

@@ -2,8 +2,14 @@
 // copy from the solution box's menu, and the floating-point answer with its
 // note when the exact reduction runs out of time.
 
+#include <QAbstractButton>
 #include <QtTest/QtTest>
 
+#include <cmath>
+#include <random>
+
+#include "solver/elimination.h"
+#include "solver/solution_text.h"
 #include "solver_dialog_fixture.h"
 #include "ui/window/clipboard.h"
 
@@ -98,6 +104,54 @@ TEST_F(SolverDialogTest, AnExactNoSolutionCanBeCopied) {
   window_testing::RightClick(*dialog, centre.x(), centre.y());
   ASSERT_TRUE(window_testing::ChoosePopupMenuItem(kCopyFractions));
   QTRY_COMPARE(ClipboardText().value_or(""), std::string("解なし"));
+}
+
+// Full-precision entries from 1e-300 to 1e300: the exact reduction of 100
+// unknowns runs out of any short budget, and the window stays busy until then.
+class GiveUpTest : public SolverDialogTest {
+ protected:
+  static constexpr int kN = 100;
+  void Prefill() override {
+    std::mt19937_64 rng(4);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-300, 300);
+    for (int e = 0; e < kN; ++e) {
+      for (int t = 0; t <= kN; ++t) {
+        store->enteredRe[e][t] = mantissa(rng) * std::pow(10.0, exponent(rng));
+        store->enteredIm[e][t] = mantissa(rng) * std::pow(10.0, exponent(rng));
+      }
+    }
+  }
+
+  std::string FloatingPointAnswer() const {
+    auto copy = std::make_unique<EquationStore>();
+    for (int i = 0; i < kN; ++i) {
+      for (int j = 0; j <= kN; ++j) copy->matrixA[i][j].set(store->enteredRe[i][j], store->enteredIm[i][j]);
+    }
+    copy->solvedN = kN;
+    SolveSystem(*copy, kN);
+    BuildSolutionLines(*copy, kN);
+    return copy->augmentedRank > copy->coefficientRank ? "解なし\r\n" : JoinSolutionLines(*copy, kN);
+  }
+};
+
+// A Solve that reaches the dialog while one runs (a button pressed by an
+// accessibility tool, say, whose request the busy window still serves) is
+// ignored: it would solve the same system and leave the first one a store
+// it has already cleared.
+TEST_F(GiveUpTest, ASolveWhileSolvingIsIgnored) {
+  dialog->SetExactBudget(std::chrono::milliseconds(600));
+  CommitN("100");
+  auto* solve = qobject_cast<QAbstractButton*>(dialog->ControlWidget(IDC_SOLVE));
+  ASSERT_NE(solve, nullptr);
+  int pressedWhileBusy = 0;
+  QTimer::singleShot(350, solve, [&] {
+    pressedWhileBusy += QApplication::overrideCursor() != nullptr;
+    solve->click();
+  });
+  Press(Key::Return);
+  ASSERT_EQ(pressedWhileBusy, 1);
+  EXPECT_EQ(Text(IDC_SOLUTION), FloatingPointAnswer() + kInexactNote);
 }
 
 }  // namespace
