@@ -499,7 +499,11 @@ void SolverDialog::EmptySolution() {
 }
 
 void SolverDialog::ShowWarning(const std::string& text) {
+  const bool inListing = m_listingEdit.HasFocus();
   ShowMessageBox(this, MessageBoxKind::Warning, Caption(), text);
+  // The focus comes back to the box with its whole text selected, as after
+  // the messages about a box's text.
+  if (inListing) m_listingEdit.SelectAll();
 }
 
 std::unique_ptr<SolverDialog::SystemSnapshot> SolverDialog::TakeSnapshot() const {

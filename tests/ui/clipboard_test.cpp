@@ -187,12 +187,18 @@ TEST_F(ClipboardDialogTest, AFailedPasteChangesNothingAndSaysWhy) {
     const DialogState before = State();
     const std::size_t messagesBefore = MessageCount();
     c.fill();
+    window_testing::PressKeyCode(*dialog, Qt::Key_End, kControl);  // nothing selected
     window_testing::PressKeyCode(*dialog, Qt::Key_V, kControl);
     ASSERT_EQ(MessageCount(), messagesBefore + 1);
     EXPECT_EQ(messages.messages.back().kind, MessageBoxKind::Warning);
     EXPECT_EQ(messages.messages.back().caption, dialog->Caption());
     EXPECT_EQ(LastMessage(), c.message);
     EXPECT_TRUE(State() == before);
+    // The focus back in the box after the message, its whole text selected.
+    EXPECT_EQ(Focus(), IDC_LISTING);
+    QString whole = QString::fromStdString(window_testing::ControlText(*dialog, IDC_LISTING));
+    whole.replace(QLatin1Char('\n'), QChar(0x2029));  // how a selection writes line ends
+    EXPECT_EQ(Selected(IDC_LISTING), whole.toStdString());
     // Nothing to take back: the failed paste was no change.
     EXPECT_FALSE(dialog->CanUndoSystem());
   }
