@@ -140,12 +140,12 @@ class GiveUpTest : public SolverDialogTest {
 // ignored: it would solve the same system and leave the first one a store
 // it has already cleared.
 TEST_F(GiveUpTest, ASolveWhileSolvingIsIgnored) {
-  dialog->SetExactBudget(std::chrono::milliseconds(600));
+  dialog->SetExactBudget(std::chrono::milliseconds(800));
   CommitN("100");
   auto* solve = qobject_cast<QAbstractButton*>(dialog->ControlWidget(IDC_SOLVE));
   ASSERT_NE(solve, nullptr);
   int pressedWhileBusy = 0;
-  QTimer::singleShot(350, solve, [&] {
+  QTimer::singleShot(300, solve, [&] {
     pressedWhileBusy += QApplication::overrideCursor() != nullptr;
     solve->click();
   });
