@@ -344,6 +344,10 @@ void SolverDialog::DescribeCursor() {
 void SolverDialog::ShowPart(PartBox& part, double value, const std::string& text) {
   part.box->SetWindowText(text);  // also clears the box's modified flag
   part.shownValue = value;
+  // A box rewritten under the user's caret (Up, Down, a paste, an undo, or
+  // its own commit with the focus still or again in it) has its new text
+  // selected, so the next key typed replaces it instead of joining it.
+  if (part.box->HasFocus()) part.box->SelectAll();
 }
 
 void SolverDialog::ShowPart(PartBox& part, double value) {
@@ -438,9 +442,6 @@ bool SolverDialog::CommitPart(PartBox& part) {
   if (result.WasRead(part.box->ControlNumber())) cell = real ? m_real : m_imag;
   RebuildEquationListing();
   ShowPart(part, cell);
-  // Still (or again, after a message) in the box: the next key typed
-  // replaces the rewritten text instead of being added to it.
-  if (part.box->HasFocus()) part.box->SelectAll();
   return result.succeeded;
 }
 

@@ -155,6 +155,8 @@ TEST_F(ClipboardDialogTest, PasteFromTheMenuReplacesAHalfTypedPartBoxWithoutAMes
   ChooseFromListingMenu("連立方程式を貼り付け(&P)");
   ExpectPastedSystem();
   EXPECT_EQ(Focus(), IDC_REAL);
+  // The box shows the pasted cell selected: a key typed now replaces it.
+  EXPECT_TRUE(WhollySelected(IDC_REAL)) << Selected(IDC_REAL);
   // Leaving the box stores the pasted value it now shows.
   Click(IDC_LISTING);
   EXPECT_EQ(MessageCount(), 0u);

@@ -81,9 +81,10 @@ namespace {
 // Where the focus is before the key.
 enum class Start { NBox, Real, Imag, SolveButton, ClearButton, Listing, Solution, TermLabel };
 
-// What the key leaves selected in the focused box: all of it, nothing, or
-// whatever was selected before (a move stopped by its bound touches nothing).
-enum class Selection { All, None, Kept };
+// What the key leaves selected in the focused box: all of it (every move
+// that rewrites or enters a box), or whatever was selected before (a move
+// stopped by its bound touches nothing).
+enum class Selection { All, Kept };
 
 struct KeyCase {
   const char* name;
@@ -97,12 +98,12 @@ struct KeyCase {
 };
 
 const KeyCase kKeyCases[] = {
-    {"UpInRealMovesToPreviousEquation", Start::Real, 2, 2, Key::Up, kNoModifier, IDC_REAL, 1, 2, Selection::None},
-    {"UpInImagMovesToPreviousEquation", Start::Imag, 2, 2, Key::Up, kNoModifier, IDC_IMAG, 1, 2, Selection::None},
+    {"UpInRealMovesToPreviousEquation", Start::Real, 2, 2, Key::Up, kNoModifier, IDC_REAL, 1, 2, Selection::All},
+    {"UpInImagMovesToPreviousEquation", Start::Imag, 2, 2, Key::Up, kNoModifier, IDC_IMAG, 1, 2, Selection::All},
     {"UpOnButtonFocusesReal", Start::SolveButton, 2, 2, Key::Up, kNoModifier, IDC_REAL, 2, 2, Selection::All},
     {"UpAtFirstEquationStays", Start::Real, 1, 3, Key::Up, kNoModifier, IDC_REAL, 1, 3, Selection::Kept},
-    {"DownInRealMovesToNextEquation", Start::Real, 2, 2, Key::Down, kNoModifier, IDC_REAL, 3, 2, Selection::None},
-    {"DownInImagMovesToNextEquation", Start::Imag, 2, 2, Key::Down, kNoModifier, IDC_IMAG, 3, 2, Selection::None},
+    {"DownInRealMovesToNextEquation", Start::Real, 2, 2, Key::Down, kNoModifier, IDC_REAL, 3, 2, Selection::All},
+    {"DownInImagMovesToNextEquation", Start::Imag, 2, 2, Key::Down, kNoModifier, IDC_IMAG, 3, 2, Selection::All},
     {"DownInListingFocusesReal", Start::Listing, 2, 2, Key::Down, kNoModifier, IDC_REAL, 2, 2, Selection::All},
     {"DownAtLastEquationStays", Start::Imag, 3, 1, Key::Down, kNoModifier, IDC_IMAG, 3, 1, Selection::Kept},
     {"RightInNBoxFocusesRealAndResetsCursor", Start::NBox, 2, 2, Key::Right, kNoModifier, IDC_REAL, 1, 1, Selection::All},
@@ -112,8 +113,8 @@ const KeyCase kKeyCases[] = {
     {"RightInImagAtConstantDoesNothing", Start::Imag, 2, 4, Key::Right, kNoModifier, IDC_IMAG, 2, 4, Selection::Kept},
     {"RightOnTermLabelFocusesReal", Start::TermLabel, 2, 2, Key::Right, kNoModifier, IDC_REAL, 2, 2, Selection::All},
     {"ShiftRightActsAsRight", Start::Imag, 2, 2, Key::Right, kShift, IDC_REAL, 2, 3, Selection::All},
-    {"ShiftUpActsAsUp", Start::Imag, 2, 2, Key::Up, kShift, IDC_IMAG, 1, 2, Selection::None},
-    {"ShiftDownActsAsDown", Start::Real, 2, 2, Key::Down, kShift, IDC_REAL, 3, 2, Selection::None},
+    {"ShiftUpActsAsUp", Start::Imag, 2, 2, Key::Up, kShift, IDC_IMAG, 1, 2, Selection::All},
+    {"ShiftDownActsAsDown", Start::Real, 2, 2, Key::Down, kShift, IDC_REAL, 3, 2, Selection::All},
     {"LeftInImagFocusesReal", Start::Imag, 2, 2, Key::Left, kNoModifier, IDC_REAL, 2, 2, Selection::All},
     {"LeftInRealGoesToPreviousTerm", Start::Real, 2, 2, Key::Left, kNoModifier, IDC_IMAG, 2, 1, Selection::All},
     {"LeftInRealAtFirstTermDoesNothing", Start::Real, 2, 1, Key::Left, kNoModifier, IDC_REAL, 2, 1, Selection::Kept},
@@ -184,9 +185,6 @@ TEST_P(KeyTableTest, MovesCursorAndFocusAsTheTableSays) {
   switch (c.selectedAfter) {
     case Selection::All:
       EXPECT_TRUE(WhollySelected(c.focusAfter)) << "selected: " << Selected(c.focusAfter);
-      break;
-    case Selection::None:
-      EXPECT_EQ(Selected(c.focusAfter), "");
       break;
     case Selection::Kept:
       EXPECT_EQ(Selected(c.focusAfter), selectedBefore);
