@@ -581,6 +581,8 @@ void SolverDialog::OnUndoSystem() {
   listingN_ = saved->listingN;
   listingEntries_ = saved->listingEntries;
   ShowCoefficientAtCursor();
+  // An answer shown now belongs to the system that was taken back.
+  EmptySolution();
 }
 
 void SolverDialog::OnVersion() {

@@ -213,6 +213,10 @@ TEST_F(ClipboardDialogTest, UndoBringsBackTheSystemBeforeAPaste) {
   window_testing::PressKeyCode(*dialog, Qt::Key_V, kControl);
   ASSERT_EQ(dialog->m_n, 2);
   ASSERT_TRUE(dialog->CanUndoSystem());
+  // The pasted system solved: its answer goes with it.
+  Click(IDC_SOLVE);
+  ASSERT_FALSE(Text(IDC_SOLUTION).empty());
+  Click(IDC_LISTING);
 
   window_testing::PressKeyCode(*dialog, Qt::Key_Z, kControl);
   DialogState expected = before;
