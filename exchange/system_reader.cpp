@@ -78,6 +78,20 @@ SystemReading RowsToSystem(const std::vector<TextRow>& rows) {
   if (n > std::size_t(kMaxPastedEquations)) {
     return Failure(Count(n) + " 式あります。1 から " + std::to_string(kMaxPastedEquations) + " 式までです。");
   }
+  // The values first: a text that is no system at all ("hello") is told what
+  // it holds rather than how many values it lacks.
+  std::vector<Complex> cells;
+  for (const TextRow& row : rows) {
+    for (std::size_t k = 0; k < row.cells.size(); ++k) {
+      const std::string_view cell = row.cells[k];
+      const auto where = [&] { return LineName(row.number) + "の " + Count(k + 1) + " 番目の値"; };
+      if (cell.empty()) return Failure(where() + "が空です。");
+      const std::optional<Complex> value = ReadComplexCell(cell);
+      if (!value) return Failure(where() + Quoted(cell) + "は数値として読めません。");
+      cells.push_back(*value);
+    }
+  }
+
   bool square = true;
   for (const TextRow& row : rows) square = square && row.cells.size() == n;
   if (square) {
@@ -93,17 +107,7 @@ SystemReading RowsToSystem(const std::vector<TextRow>& rows) {
 
   SystemReading reading;
   reading.system.n = int(n);
-  reading.system.cells.reserve(n * (n + 1));
-  for (const TextRow& row : rows) {
-    for (std::size_t k = 0; k < row.cells.size(); ++k) {
-      const std::string_view cell = row.cells[k];
-      const auto where = [&] { return LineName(row.number) + "の " + Count(k + 1) + " 番目の値"; };
-      if (cell.empty()) return Failure(where() + "が空です。");
-      const std::optional<Complex> value = ReadComplexCell(cell);
-      if (!value) return Failure(where() + Quoted(cell) + "は数値として読めません。");
-      reading.system.cells.push_back(*value);
-    }
-  }
+  reading.system.cells = std::move(cells);
   reading.ok = true;
   return reading;
 }

@@ -175,6 +175,9 @@ TEST(ReadSystemText, ErrorsSayWhereAndWhat) {
       {"<1>  x[1] = 4\n<2>  x[2] = 1\n<1>  x[2] = 0\n", "3 行目の式 <1> は 1 行目にもあります。"},
       {"x[1] + 2x[2] = 3\n", "1 行目は「<1>」のような式の番号で始まっていません。"},
       {"A =\n", "1 行目の 1 番目の値「A」は数値として読めません。"},
+      // A value that is no number is told before any count of values.
+      {"hello", "1 行目の 1 番目の値「hello」は数値として読めません。"},
+      {"1 2\n3 4k\n", "2 行目の 2 番目の値「4k」は数値として読めません。"},
       {"1\t2\n\xff\t3\n", "2 行目に UTF-8 の文字として読めないバイトがあります。"},
   };
   for (const ErrorCase& c : cases) {
@@ -194,7 +197,8 @@ TEST(ReadSystemText, RefusesHugeTextsAndLines) {
   // read in one pass, not once more for each token joined.
   std::string opened;
   for (int k = 0; k < 300000; ++k) opened += "( ";
-  EXPECT_EQ(ReadSystemText(opened).error, "右辺定数がありません。値は 1 行とも 1 個ですが、各行 2 個（係数 1 個と右辺定数）必要です。");
+  EXPECT_EQ(ReadSystemText(opened).error,
+            "1 行目の 1 番目の値「( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( …」は数値として読めません。");
   const std::string huge(kMaxPasteBytes + 1, '\n');
   EXPECT_EQ(ReadSystemText(huge).error, "貼り付けるテキストが大きすぎます。8 MB（8388608 バイト）までです。");
   // Just inside the limits: only the content decides.
