@@ -64,6 +64,12 @@ std::optional<std::vector<TextLine>> SplitLines(std::string_view text, std::stri
     } else if (!IsBlankLine(*folded)) {
       lines.push_back({number, std::move(*folded)});
     }
+    // Refused before the rest is split and kept: millions of short lines
+    // would take seconds and hundreds of megabytes to hold.
+    if (lines.size() > kMaxPasteLines) {
+      error = "貼り付けるテキストの行が多すぎます。空でない行は " + Count(kMaxPasteLines) + " 行までです。";
+      return std::nullopt;
+    }
     // "\r\n" is one line end, a lone "\r" or "\n" another.
     start = end + 1;
     if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;

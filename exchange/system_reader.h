@@ -27,5 +27,8 @@ inline constexpr int kMaxPastedEquations = 100;
 // 500 kB; written on one line, about 520 kB), and small enough to read at once.
 inline constexpr std::size_t kMaxPasteBytes = 8u * 1024u * 1024u;
 inline constexpr std::size_t kMaxPasteLineBytes = 640u * 1024u;
+// Non-blank lines: far more than a system of 100 equations needs in any of
+// the forms read, also a bracketed matrix wrapped one entry a line.
+inline constexpr std::size_t kMaxPasteLines = 65536;
 
 SystemReading ReadSystemText(std::string_view utf8);

@@ -199,6 +199,13 @@ TEST(ReadSystemText, RefusesHugeTextsAndLines) {
   for (int k = 0; k < 300000; ++k) opened += "( ";
   EXPECT_EQ(ReadSystemText(opened).error,
             "1 行目の 1 番目の値「( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( ( …」は数値として読めません。");
+  // Millions of short lines inside the byte limit: refused once the lines
+  // are too many, not after all of them are split and counted.
+  std::string manyLines;
+  for (std::size_t k = 0; k < kMaxPasteBytes / 2; ++k) manyLines += "1\n";
+  EXPECT_EQ(ReadSystemText(manyLines).error,
+            "貼り付けるテキストの行が多すぎます。空でない行は 65536 行までです。");
+  EXPECT_EQ(ReadSystemText(Rows(int(kMaxPasteLines), "1")).error, "65536 式あります。1 から 100 式までです。");
   const std::string huge(kMaxPasteBytes + 1, '\n');
   EXPECT_EQ(ReadSystemText(huge).error, "貼り付けるテキストが大きすぎます。8 MB（8388608 バイト）までです。");
   // Just inside the limits: only the content decides.
