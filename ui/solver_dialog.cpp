@@ -426,7 +426,12 @@ bool SolverDialog::SolveExactly() {
 }
 
 void SolverDialog::CopyExactFractions() const {
-  if (exact_) SetClipboardText(exact_->FractionText());
+  if (!exact_) return;
+  // Writing every fraction of a large answer takes up to a second or two:
+  // busy at once, with no input acted on meanwhile.
+  BusyScope busy(std::chrono::milliseconds(0));
+  busy.Tick();
+  SetClipboardText(exact_->FractionText());
 }
 
 // --- Commands -----------------------------------------------------------------
