@@ -7,7 +7,6 @@
 namespace {
 
 bool IsImaginaryUnit(char c) { return c == 'i' || c == 'j' || c == 'I' || c == 'J'; }
-bool IsSign(char c) { return c == '+' || c == '-'; }
 
 // The position of the sign that starts the imaginary part of "re±im", or
 // npos: the last sign that neither opens the text nor belongs to an exponent.

@@ -16,5 +16,6 @@ std::optional<Complex> ReadComplexCell(std::string_view folded);
 
 // ASCII space, tab and the line ends that can remain inside a bracketed text.
 inline bool IsTextBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+inline bool IsSign(char c) { return c == '+' || c == '-'; }
 
 std::string_view TrimTextBlanks(std::string_view s);

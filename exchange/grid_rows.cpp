@@ -3,8 +3,6 @@
 
 namespace {
 
-bool IsSign(char c) { return c == '+' || c == '-'; }
-
 // How many more parentheses a token opens than it closes.
 long OpenedParentheses(std::string_view token) {
   long depth = 0;

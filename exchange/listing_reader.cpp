@@ -20,7 +20,6 @@ struct Equation {
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSign(char c) { return c == '+' || c == '-'; }
 
 // The decimal number of a run of digits (blanks around allowed), capped so
 // that a long run cannot overflow; nullopt when it is not one.
