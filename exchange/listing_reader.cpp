@@ -163,12 +163,9 @@ SystemReading ReadListing(const std::vector<TextLine>& lines) {
   PastedSystem& system = reading.system;
   system.n = n;
   system.cells.assign(std::size_t(n) * std::size_t(n + 1), Complex{});
-  const auto cell = [&](int e, int t) -> Complex& {
-    return system.cells[std::size_t(e - 1) * std::size_t(n + 1) + std::size_t(t - 1)];
-  };
   for (const Equation& equation : equations) {
-    for (const Term& term : equation.terms) cell(equation.number, term.unknown) = term.coefficient;
-    cell(equation.number, n + 1) = equation.constant;
+    for (const Term& term : equation.terms) system.At(equation.number, term.unknown) = term.coefficient;
+    system.At(equation.number, n + 1) = equation.constant;
   }
   reading.ok = true;
   return reading;

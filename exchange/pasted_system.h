@@ -13,8 +13,12 @@ struct PastedSystem {
   int n = 0;
   std::vector<Complex> cells;  // equation e, term t at (e - 1) * (n + 1) + (t - 1)
 
-  const Complex& At(int equation, int term) const {
-    return cells[std::size_t(equation - 1) * std::size_t(n + 1) + std::size_t(term - 1)];
+  Complex& At(int equation, int term) { return cells[Index(equation, term)]; }
+  const Complex& At(int equation, int term) const { return cells[Index(equation, term)]; }
+
+ private:
+  std::size_t Index(int equation, int term) const {
+    return std::size_t(equation - 1) * std::size_t(n + 1) + std::size_t(term - 1);
   }
 };
 
