@@ -28,10 +28,11 @@ class Application {
   void SetDesktopFileName(std::string desktopId);
 
   // Starts the toolkit, runs InitInstance and returns the exit status. The
-  // toolkit gets argv[0] only: the caller reads the other arguments. Without a display (and without QT_QPA_PLATFORM) it
-  // prints one plain line on stderr and returns 1 instead; when the display
-  // named cannot be opened (no server answers, no platform support for it)
-  // it prints one plain line and ends the program with status 1.
+  // toolkit gets argv[0] only: the caller reads the other arguments.
+  // Without a display (and without QT_QPA_PLATFORM) it prints one plain
+  // line on stderr and returns 1 instead; when the display named cannot be
+  // opened (no server answers, no platform support for it) it prints one
+  // plain line and ends the program with status 1.
   int Run(int argc, char** argv);
 
   // The application object, or null when none exists.

@@ -7,8 +7,9 @@
 // Life: construction builds nothing. Create() (or DoModal(), which calls
 // it) builds the window and its controls from the layout, runs
 // OnInitDialog() and shows the window; when OnInitDialog() returns true the
-// focus goes to the first tab stop, an edit box with its whole text selected. EndDialog() closes the window; the
-// widgets stay until the Dialog object is destroyed.
+// focus goes to the first tab stop, an edit box with its whole text
+// selected. EndDialog() closes the window; the widgets stay until the
+// Dialog object is destroyed.
 //
 // Keys: every key press addressed to the dialog or one of its controls is
 // first offered to PreTranslateMessage. Then Enter presses the default
