@@ -19,12 +19,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void Enter(EquationStore& store, const solver_test::System& system) {
-  const int n = static_cast<int>(system.size());
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j <= n; ++j) store.matrixA[i][j] = system[i][j];
-  }
-}
+using solver_test::Enter;
 
 void ClearSolution(EquationStore& store) {
   for (auto& row : store.solution) row.fill(Complex{});
