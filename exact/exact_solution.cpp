@@ -31,16 +31,16 @@ struct FractionParts {
 void ExactSolution::Data::Part(int q, int column, fmpq_t re, fmpq_t im) const {
   fmpq_zero(re);
   fmpq_zero(im);
-  const auto pivot = std::find(pivots.begin(), pivots.end(), q);
   if (column > 0 && freeOrder[column - 1] == q) {
     fmpq_one(re);
     return;
   }
+  const auto pivot = std::find(pivots.begin(), pivots.end(), q);
   if (pivot == pivots.end()) return;
+  // X has the solution's columns: the constant in column 0, t[k] in column k.
   const slong k = pivot - pivots.begin();
-  const slong xColumn = column;  // the constant is X column 0, t[k] is X column k
-  fmpq_set_fmpz_frac(re, x.numerators.re.at(k, xColumn), x.denominator.get());
-  fmpq_set_fmpz_frac(im, x.numerators.im.at(k, xColumn), x.denominator.get());
+  fmpq_set_fmpz_frac(re, x.numerators.re.at(k, column), x.denominator.get());
+  fmpq_set_fmpz_frac(im, x.numerators.im.at(k, column), x.denominator.get());
   if (column > 0) {
     fmpq_neg(re, re);
     fmpq_neg(im, im);
