@@ -2,9 +2,9 @@
 
 #include <flint/ulong_extras.h>
 
-#include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <utility>
 
 #include "exact/exact_solution_data.h"
 #include "exact/gaussian_system.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <cstdlib>
 #include <vector>
 
 ShortestDecimal ShortestDecimalOf(double x) {
