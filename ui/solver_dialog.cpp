@@ -112,11 +112,7 @@ bool SolverDialog::OnInitDialog() {
   SetIcon(m_hIcon, true);
   SetIcon(m_hIcon, false);
 
-  SetEquationLabel(1);
-  store_.currentEquation = 1;
-  m_termEdit.SetWindowText("ｘ[1]の係数");
-  store_.currentTerm = 1;
-  DescribeCursor();
+  ResetCursor();
   m_nEdit.SetWindowText("1");
   m_n = 1;
   // The store is all zero when the dialog opens, so both boxes read "0".
