@@ -84,8 +84,8 @@ void AppendLaterTerm(std::string& out, double re, double im, int k) {
   AppendName(out, k);
 }
 
-// The right-hand constant, never in parentheses. A real constant of 1 or -1 is written " 1" or " -1", which is also its
-// number text.
+// The right-hand constant, never in parentheses. A real constant is its
+// number text, 1 and -1 included.
 void AppendConstant(std::string& out, double re, double im) {
   if (im == 0.0) {
     out += ' ';
