@@ -21,8 +21,6 @@ class ExactSolution {
   // written as "p" or "p/q" in lowest terms; "解なし" without a solution.
   std::string FractionText() const;
 
-  const Data& data() const { return *data_; }
-
  private:
   std::unique_ptr<Data> data_;
 };
