@@ -264,6 +264,11 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatio("BM_RightStepInImagBox", "BM_RightStepFloor",
+                      "Right step / its floor (offscreen, no painting)");
+  reporter.PrintRatio("BM_SolveWithListingRebuild", "BM_SolveFloor",
+                      "Solve after a change / its floor (offscreen, no painting)");
+  reporter.PrintRatio("BM_Solve", "BM_SolveFloor", "Solve, listing current / its floor (offscreen)");
   reporter.PrintRatio("BM_PasteByCtrlV", "BM_PasteFloor", "Ctrl+V paste / its floor (offscreen, no painting)");
   benchmark::Shutdown();
   return 0;
