@@ -190,7 +190,7 @@ void BM_SolveFloor(benchmark::State& state) {
     for (int i = 0; i < kN; ++i)
       for (int j = 0; j <= kN; ++j) store.matrixA[i][j].set(store.enteredRe[i][j], store.enteredIm[i][j]);
     open.dialog->m_listingEdit.SetWindowText(ComposeEquationListing(store, kN));
-    if (!SolveSystemExactly(store, kN, WorkBudget(kExactSolveBudget))) SolveSystem(store, kN);
+    SolveSystemExactly(store, kN);
     BuildSolutionLines(store, kN);
     open.dialog->m_solutionEdit.SetWindowText(JoinSolutionLines(store, kN));
   }

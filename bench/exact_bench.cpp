@@ -58,7 +58,7 @@ void ExactLoop(benchmark::State& state, const exact_systems::ExactSystem& exact,
     ClearSolution(*store);
     state.ResumeTiming();
     const auto start = Clock::now();
-    auto solution = SolveSystemExactly(*store, n, WorkBudget(std::chrono::seconds(60)));
+    auto solution = SolveSystemExactly(*store, n);
     times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     if (!solution || solution->HasSolution() != consistent) {
       state.SkipWithError("no exact result, or the wrong verdict");
@@ -100,10 +100,10 @@ void BM_ExactHalfRankInconsistent(benchmark::State& state) {
 BENCHMARK(BM_ExactHalfRankInconsistent)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // Entries of full double precision from 1e-300 to 1e300 make numbers of
-// thousands of digits: the reduction gives up, and this is how far past its
-// budget it returns.
-void BM_ExactBudgetOverrun(benchmark::State& state) {
-  constexpr auto kBudget = std::chrono::milliseconds(200);
+// thousands of digits: the reduction is cancelled after a while, and this is
+// how long after the cancel it returns.
+void BM_ExactCancelDelay(benchmark::State& state) {
+  constexpr auto kCancelAfter = std::chrono::milliseconds(200);
   const int n = 100;
   std::mt19937_64 rng(4);
   std::uniform_real_distribution<double> mantissa(1.0, 10.0);
@@ -115,20 +115,20 @@ void BM_ExactBudgetOverrun(benchmark::State& state) {
     }
   }
   auto store = std::make_unique<EquationStore>();
-  std::vector<double> overruns;
+  std::vector<double> delays;
   for (auto _ : state) {
     Enter(*store, system);
-    const auto start = Clock::now();
-    if (SolveSystemExactly(*store, n, WorkBudget(kBudget))) {
-      state.SkipWithError("finished within the budget");
+    const auto cancel = Clock::now() + kCancelAfter;
+    if (SolveSystemExactly(*store, n, WorkControl([cancel] { return Clock::now() >= cancel; }))) {
+      state.SkipWithError("finished before the cancel");
       return;
     }
-    overruns.push_back(std::chrono::duration<double>(Clock::now() - start - kBudget).count());
+    delays.push_back(std::chrono::duration<double>(Clock::now() - cancel).count());
   }
-  state.counters["overrun_ms"] = Median(overruns) * 1e3;
-  state.counters["budget_ms"] = static_cast<double>(kBudget.count());
+  state.counters["delay_ms"] = Median(delays) * 1e3;
+  state.counters["cancel_after_ms"] = static_cast<double>(kCancelAfter.count());
 }
-BENCHMARK(BM_ExactBudgetOverrun)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ExactCancelDelay)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -54,7 +54,7 @@ struct Digits {
 };
 
 // X modulo p^steps, entry by entry.
-bool Expand(GaussianMatrix& x, const Digits& digits, mp_limb_t p, const WorkBudget& budget) {
+bool Expand(GaussianMatrix& x, const Digits& digits, mp_limb_t p, const WorkControl& work) {
   const slong steps = static_cast<slong>(digits.re.size());
   std::vector<Fmpz> powers;
   powers.emplace_back(0);
@@ -66,7 +66,7 @@ bool Expand(GaussianMatrix& x, const Digits& digits, mp_limb_t p, const WorkBudg
   }
   std::vector<mp_limb_t> values(steps);
   for (slong k = 0; k < x.re.rows(); ++k) {
-    if (budget.Expired()) return false;
+    if (work.Cancelled()) return false;
     for (slong j = 0; j < x.re.cols(); ++j) {
       for (int part = 0; part < 2; ++part) {
         const auto& source = part == 0 ? digits.re : digits.im;
@@ -81,7 +81,7 @@ bool Expand(GaussianMatrix& x, const Digits& digits, mp_limb_t p, const WorkBudg
 // Numerators over one common denominator from X modulo `modulus`: starts
 // from `denominator` and widens it by any entry that needs more.
 bool Reconstruct(LiftedSolution& out, const GaussianMatrix& x, const fmpz_t modulus,
-                 const fmpz_t denominator, const WorkBudget& budget) {
+                 const fmpz_t denominator, const WorkControl& work) {
   Fmpz bound, value, num, den, common;
   fmpz_fdiv_q_2exp(bound.get(), modulus, 1);
   fmpz_sqrt(bound.get(), bound.get());
@@ -89,7 +89,7 @@ bool Reconstruct(LiftedSolution& out, const GaussianMatrix& x, const fmpz_t modu
   for (bool widened = true; widened;) {
     widened = false;
     for (slong k = 0; k < x.re.rows() && !widened; ++k) {
-      if (budget.Expired()) return false;
+      if (work.Cancelled()) return false;
       for (slong j = 0; j < x.re.cols() && !widened; ++j) {
         for (int part = 0; part < 2 && !widened; ++part) {
           const fmpz* entry = part == 0 ? x.re.at(k, j) : x.im.at(k, j);
@@ -250,7 +250,7 @@ class NarrowResidue : public Residue {
 }  // namespace
 
 LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_t p, mp_limb_t s,
-                      const CandidateCheck& check, const WorkBudget& budget) {
+                      const CandidateCheck& check, const WorkControl& work) {
   const slong r = b.re.rows();
   const slong m = c.re.cols();
   nmod_t mod;
@@ -271,6 +271,7 @@ LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_
   // possible numerator and denominator (each at most the square of the
   // Hadamard bound, for the real and imaginary parts over |det B|^2).
   const double limitBits = 4 * HadamardBits(b, c) + 128;
+  const long stepsNeeded = static_cast<long>(std::ceil(limitBits / std::log2(static_cast<double>(p))));
 
   std::unique_ptr<Residue> residue;
   if (NarrowResidue::Fits(b, c)) {
@@ -289,7 +290,7 @@ LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_
   LiftedSolution candidate(r, m);
 
   for (slong steps = 1;; ++steps) {
-    if (budget.Expired()) return {LiftOutcome::OutOfTime, std::nullopt};
+    if (work.Cancelled()) return {LiftOutcome::Cancelled, std::nullopt};
 
     residue->Reduce(rRe, rIm);
     Embed(e1, rRe, rIm, s, false, mod);
@@ -308,6 +309,7 @@ LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_
     }
 
     residue->Step(dRe, dIm);
+    work.Progress(steps, stepsNeeded);
 
     // The tracked combination: weights 1 .. 97 on the real, 98 .. 194 on the imaginary parts.
     UnsignedWide weighted = 0;  // below 2^62 * 194 * 2 r m
@@ -334,8 +336,8 @@ LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_
     if (!stable || steps < nextTry) continue;
 
     nextTry = steps + std::max<slong>(1, steps / 8);
-    if (!Expand(x, digits, p, budget)) return {LiftOutcome::OutOfTime, std::nullopt};
-    if (!Reconstruct(candidate, x, modulus.get(), lastDen.get(), budget)) continue;
+    if (!Expand(x, digits, p, work)) return {LiftOutcome::Cancelled, std::nullopt};
+    if (!Reconstruct(candidate, x, modulus.get(), lastDen.get(), work)) continue;
     switch (check(candidate)) {
       case Verdict::kAccept:
         return {LiftOutcome::Solved, std::move(candidate)};

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "exact/flint_handles.h"
-#include "exact/work_budget.h"
+#include "exact/work_control.h"
 
 struct GaussianMatrix {
   GaussianMatrix(slong rows, slong cols) : re(rows, cols), im(rows, cols) {}
@@ -30,7 +30,7 @@ struct LiftedSolution {
 enum class Verdict { kAccept, kReject, kWrongPrime };
 using CandidateCheck = std::function<Verdict(const LiftedSolution&)>;
 
-enum class LiftOutcome { Solved, BadPrime, OutOfTime };
+enum class LiftOutcome { Solved, BadPrime, Cancelled };
 
 struct LiftResult {
   LiftOutcome outcome;
@@ -39,4 +39,4 @@ struct LiftResult {
 
 LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_t p,
                       mp_limb_t sqrtMinusOne, const CandidateCheck& check,
-                      const WorkBudget& budget);
+                      const WorkControl& work);

@@ -115,7 +115,7 @@ class Reduction {
   // for the constant part, A d = 0 for each parameter direction d = e_c - X.
   // And the directions have the shape of the reduced form (no pivot right
   // of the free column takes part), or this prime's profile was wrong.
-  Verdict Check(const LiftedSolution& candidate, const WorkBudget& budget) const {
+  Verdict Check(const LiftedSolution& candidate, const WorkControl& work) const {
     const int r = Rank();
     const int firstDirection = profile_.constantPivot ? 0 : 1;
     for (int j = firstDirection; j < static_cast<int>(columns_.size()); ++j) {
@@ -128,7 +128,7 @@ class Reduction {
     }
     Fmpz re, im;
     for (int i = 0; i < n_; ++i) {
-      if (budget.Expired()) return Verdict::kReject;
+      if (work.Cancelled()) return Verdict::kReject;
       for (int j = 0; j < static_cast<int>(columns_.size()); ++j) {
         fmpz_mul(re.get(), candidate.denominator.get(), system_.re.at(i, columns_[j]));
         fmpz_mul(im.get(), candidate.denominator.get(), system_.im.at(i, columns_[j]));
@@ -205,7 +205,7 @@ void FillStore(EquationStore& store, const ExactSolution::Data& data) {
 }  // namespace
 
 std::optional<ExactSolution> SolveSystemExactly(EquationStore& store, int n,
-                                                const WorkBudget& budget) {
+                                                const WorkControl& work) {
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j <= n; ++j) {
       const Complex& z = store.matrixA[i][j];
@@ -214,7 +214,7 @@ std::optional<ExactSolution> SolveSystemExactly(EquationStore& store, int n,
   }
   const GaussianSystem system = ReadGaussianSystem(store, n);
   for (int attempt = 0;; ++attempt) {
-    if (budget.Expired()) return std::nullopt;
+    if (work.Cancelled()) return std::nullopt;
     const Prime prime = PrimeForAttempt(attempt);
     const RankProfile profile = ProfileModulo(system, n, prime);
     const Reduction reduction(system, n, profile);
@@ -225,14 +225,14 @@ std::optional<ExactSolution> SolveSystemExactly(EquationStore& store, int n,
     if (b.re.rows() == 0 || c.re.cols() == 0) {
       LiftedSolution empty(b.re.rows(), c.re.cols());
       fmpz_one(empty.denominator.get());
-      const Verdict verdict = reduction.Check(empty, budget);
+      const Verdict verdict = reduction.Check(empty, work);
       if (verdict == Verdict::kAccept) solution.emplace(std::move(empty));
     } else {
       LiftResult lifted = DixonSolve(
           b, c, prime.p, prime.sqrtMinusOne,
-          [&](const LiftedSolution& candidate) { return reduction.Check(candidate, budget); },
-          budget);
-      if (lifted.outcome == LiftOutcome::OutOfTime) return std::nullopt;
+          [&](const LiftedSolution& candidate) { return reduction.Check(candidate, work); },
+          work);
+      if (lifted.outcome == LiftOutcome::Cancelled) return std::nullopt;
       solution = std::move(lifted.solution);
     }
     if (!solution) continue;

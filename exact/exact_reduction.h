@@ -9,13 +9,13 @@
 
 #include "core/equation_store.h"
 #include "exact/exact_solution.h"
-#include "exact/work_budget.h"
+#include "exact/work_control.h"
 
 // On success sets augmentedRank and coefficientRank and, for a consistent
 // system, fills store.solution with the nearest doubles of the exact values
 // and sets matrixA rows 0 .. n-1, columns 0 .. n to zero; workMatrix is not
-// touched. Every result is proven exactly before it is returned. When the
-// budget runs out first, or an entry is infinite or NaN (no number to reduce
-// exactly), returns nullopt and leaves the store as it was.
+// touched. Every result is proven exactly before it is returned. When `work`
+// cancels it, or an entry is infinite or NaN (no number to reduce exactly),
+// returns nullopt and leaves the store as it was.
 std::optional<ExactSolution> SolveSystemExactly(EquationStore& store, int n,
-                                                const WorkBudget& budget);
+                                                const WorkControl& work = WorkControl());

@@ -415,7 +415,11 @@ bool SolverDialog::SolveExactly() {
   solving_ = true;
   {
     BusyScope busy;
-    exact_ = SolveSystemExactly(store_, m_n, WorkBudget(exactBudget_, [&busy] { busy.Tick(); }));
+    const auto deadline = std::chrono::steady_clock::now() + exactBudget_;
+    exact_ = SolveSystemExactly(store_, m_n, WorkControl([&busy, deadline] {
+                                  busy.Tick();
+                                  return std::chrono::steady_clock::now() >= deadline;
+                                }));
   }
   solving_ = false;
   return exact_.has_value();

@@ -17,10 +17,13 @@
 
 #include "core/equation_store.h"
 #include "exact/exact_solution.h"
-#include "exact/work_budget.h"
 #include "ui/window/dialog.h"
 #include "ui/window/edit_box.h"
 #include "ui/window/icon.h"
+
+// How long Solve's exact reduction may work before Solve falls back to the
+// floating-point elimination.
+inline constexpr std::chrono::milliseconds kExactSolveBudget{5000};
 
 class SolverDialog : public Dialog {
  public:

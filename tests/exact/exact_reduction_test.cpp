@@ -181,29 +181,12 @@ TEST(SolveSystemExactly, NoSolutionLeavesSolutionAndWorkMatrixUntouched) {
   ExpectStoreAtRest(*store);
 }
 
-// Out of time, the store is as Solve filled it, so the floating-point
-// elimination runs on it as before and leaves it as it always does.
-TEST(SolveSystemExactly, OutOfTimeLeavesTheStoreForTheFloatingPointSolve) {
-  auto store = solver_test::NewStore();
-  solver_test::Enter(*store, kSevenTenthsTwice);
-  EXPECT_FALSE(SolveSystemExactly(*store, 2, WorkBudget(std::chrono::milliseconds(0))));
-  for (int i = 0; i < 2; ++i) {
-    for (int j = 0; j <= 2; ++j) {
-      EXPECT_TRUE(solver_test::Same(store->matrixA[i][j], kSevenTenthsTwice[i][j]));
-    }
-  }
-  ExpectStoreAtRest(*store);
-  SolveSystem(*store, 2);
-  EXPECT_EQ(solver_test::Show(*store, 2).box, "x[1] = 0\r\nx[2] = 8\r\n");
-  ExpectStoreAtRest(*store);
-}
-
-TEST(SolveSystemExactly, AnInfiniteOrNaNEntryIsLeftToTheFloatingPointSolve) {
+TEST(SolveSystemExactly, AnInfiniteOrNaNEntryGivesNoAnswer) {
   for (const double odd :
        {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
     auto store = solver_test::NewStore();
     solver_test::Enter(*store, {{C(1), C(0, odd)}});
-    EXPECT_FALSE(SolveSystemExactly(*store, 1, WorkBudget(kExactSolveBudget)));
+    EXPECT_FALSE(SolveSystemExactly(*store, 1));
     ExpectStoreAtRest(*store);
   }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <string>
 
@@ -21,12 +20,11 @@ struct ExactOutcome {
   std::optional<ExactSolution> exact;
 };
 
-inline ExactOutcome SolveExactly(EquationStore& store, const System& system,
-                                 std::chrono::milliseconds budget = kExactSolveBudget) {
+inline ExactOutcome SolveExactly(EquationStore& store, const System& system) {
   solver_test::Enter(store, system);
   const int n = static_cast<int>(system.size());
   ExactOutcome outcome;
-  outcome.exact = SolveSystemExactly(store, n, WorkBudget(budget));
+  outcome.exact = SolveSystemExactly(store, n);
   const solver_test::Outcome shown = solver_test::Show(store, n);
   outcome.augmentedRank = shown.augmentedRank;
   outcome.coefficientRank = shown.coefficientRank;

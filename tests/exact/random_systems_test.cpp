@@ -174,7 +174,7 @@ struct Solved {
 Solved SolveExactly(const ExactSystem& s) {
   auto store = solver_test::NewStore();
   solver_test::Enter(*store, s.Doubles());
-  auto exact = SolveSystemExactly(*store, s.n, WorkBudget(std::chrono::seconds(60)));
+  auto exact = SolveSystemExactly(*store, s.n);
   EXPECT_TRUE(exact);
   if (!exact) return {};
   return {store->augmentedRank, store->coefficientRank, exact->FractionText(),
