@@ -1,5 +1,6 @@
 #include "listing/equation_listing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string_view>
@@ -125,38 +126,57 @@ void ComposeEquation(const EquationStore& store, int n, int row, std::string& li
   AppendConstant(line, re, im);
 }
 
-constexpr std::string_view kNoData = " [ No Data ]\r\n";
+constexpr std::string_view kNoData = " [ No Data ]";
 // "<" + up to three digits + "> "
 constexpr std::size_t kHeadLength = 6;
+constexpr std::string_view kLineEnd = "\r\n";
+
+bool Listable(int n) { return n >= 1 && n <= kMaxListedN; }
+
+// The composed line of one equation: its head, then its terms or the no-data
+// mark, without the line end. Empties the accumulator.
+void AppendListedLine(std::string& out, int row, std::string& line) {
+  out += '<';
+  AppendInteger(out, row + 1);
+  out += "> ";
+  if (line.empty()) {
+    out += kNoData;
+  } else {
+    out += line;
+    line.clear();  // every line is empty between listings
+  }
+}
 
 }  // namespace
+
+std::string ComposeEquationLine(EquationStore& store, int n, int e) {
+  if (!Listable(n) || e < 1 || e > n) return {};
+  const int row = e - 1;
+  std::string& line = store.equationLines[static_cast<std::size_t>(row)];
+  ComposeEquation(store, n, row, line);
+  std::string text;
+  text.reserve(kHeadLength + std::max(line.size(), kNoData.size()));
+  AppendListedLine(text, row, line);
+  return text;
+}
 
 std::string ComposeEquationListing(EquationStore& store, int n) {
   // n above the store's capacity lists nothing, like n <= 0: nothing outside
   // the store is ever read or written.
-  if (n <= 0 || n > kMaxListedN) return {};
+  if (!Listable(n)) return {};
 
   std::size_t total = 0;
   for (int row = 0; row < n; ++row) {
     std::string& line = store.equationLines[static_cast<std::size_t>(row)];
     ComposeEquation(store, n, row, line);
-    total += kHeadLength + (line.empty() ? kNoData.size() : line.size() + 2);
+    total += kHeadLength + std::max(line.size(), kNoData.size()) + kLineEnd.size();
   }
 
   std::string text;
   text.reserve(total);
   for (int row = 0; row < n; ++row) {
-    std::string& line = store.equationLines[static_cast<std::size_t>(row)];
-    text += '<';
-    AppendInteger(text, row + 1);
-    text += "> ";
-    if (line.empty()) {
-      text += kNoData;
-    } else {
-      text += line;
-      text += "\r\n";
-      line.clear();  // every line is empty between listings
-    }
+    AppendListedLine(text, row, store.equationLines[static_cast<std::size_t>(row)]);
+    text += kLineEnd;
   }
   return text;
 }

@@ -9,3 +9,8 @@
 // line ended by "\r\n". Uses store.equationLines as its accumulator and leaves
 // every one of them empty. Any n is safe; n <= 0 or n > 109 gives "".
 std::string ComposeEquationListing(EquationStore& store, int n);
+
+// Line e (1-based) of that text without its line end: what the box shows
+// for equation e alone, so that one changed equation can be rewritten in
+// place. "" when e is not one of the n listed equations.
+std::string ComposeEquationLine(EquationStore& store, int n, int e);

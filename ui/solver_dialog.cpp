@@ -62,9 +62,7 @@ struct SolverDialog::SystemSnapshot {
   int currentEquation;
   int currentTerm;
   std::string listingText;
-  bool listingRecorded;
-  int listingN;
-  std::vector<double> listingEntries;
+  ShownListing shownListing;
 };
 
 SolverDialog::~SolverDialog() = default;
@@ -122,7 +120,7 @@ bool SolverDialog::OnInitDialog() {
   std::snprintf(text, sizeof text, "%.0f", store_.matrixA[0][0].im);
   ShowPart(imag_, store_.matrixA[0][0].im, text);
   m_listingEdit.SetWindowText(kStartHint);
-  ForgetListing();
+  shownListing_.Forget();
   m_solutionEdit.SetMenuCommands({{"厳密解を分数でコピー(&F)", [this] { return exact_.has_value(); },
                                    [this] { CopyExactFractions(); }}});
   const auto validN = [this] { return IsValidN(m_n); };
@@ -362,47 +360,27 @@ double& SolverDialog::CellIm() {
 
 namespace {
 
-// The rows (and n + 1 columns) that the listing reads for this n; the
-// listing itself writes nothing for n <= 0 or n > 109.
-int ListedRows(int n) { return n >= 1 && n < kStoreSize ? n : 0; }
+// More changed equations than this are written as a whole new text: one
+// layout of every line is cheaper than many edits of a long document.
+constexpr std::size_t kMaxLinesRewritten = 8;
 
 }  // namespace
 
-void SolverDialog::ForgetListing() { listingRecorded_ = false; }
-
-bool SolverDialog::ListingIsCurrent(int n) const {
-  if (!listingRecorded_ || n != listingN_) return false;
-  const int rows = ListedRows(n);
-  const std::size_t rowBytes = sizeof(double) * std::size_t(rows + 1);
-  const double* recorded = listingEntries_.data();
-  for (int i = 0; i < rows; ++i) {
-    if (std::memcmp(recorded, store_.enteredRe[i].data(), rowBytes) != 0) return false;
-    recorded += rows + 1;
-    if (std::memcmp(recorded, store_.enteredIm[i].data(), rowBytes) != 0) return false;
-    recorded += rows + 1;
-  }
-  return true;
-}
-
-void SolverDialog::RecordListing(int n) {
-  const int rows = ListedRows(n);
-  listingEntries_.clear();
-  for (int i = 0; i < rows; ++i) {
-    listingEntries_.insert(listingEntries_.end(), store_.enteredRe[i].begin(),
-                           store_.enteredRe[i].begin() + rows + 1);
-    listingEntries_.insert(listingEntries_.end(), store_.enteredIm[i].begin(),
-                           store_.enteredIm[i].begin() + rows + 1);
-  }
-  listingN_ = n;
-  listingRecorded_ = true;
-}
-
 void SolverDialog::RebuildEquationListing() {
-  // The same entries give the same text, and the box holds it already; an
-  // arrow key and the commit of the box it leaves often rebuild twice in a row.
-  if (ListingIsCurrent(m_n)) return;
+  // An edit changes one equation; rewriting the whole text of a large system
+  // would lay out and repaint every line of the box.
+  if (shownListing_.IsFor(m_n)) {
+    const std::vector<int> changed = shownListing_.ChangedRows(store_);
+    if (changed.size() <= kMaxLinesRewritten) {
+      for (const int row : changed) {
+        m_listingEdit.ReplaceLine(row, ComposeEquationLine(store_, m_n, row + 1));
+        shownListing_.RecordRow(store_, row);
+      }
+      return;
+    }
+  }
   m_listingEdit.SetWindowText(ComposeEquationListing(store_, m_n));
-  RecordListing(m_n);
+  shownListing_.Record(store_, m_n);
 }
 
 void SolverDialog::SolveSystem() { ::SolveSystem(store_, m_n); }
@@ -469,7 +447,7 @@ void SolverDialog::OnClear() {
   ResetCursor();
   EmptySolution();
   m_listingEdit.SetWindowText("");
-  ForgetListing();
+  shownListing_.Forget();
   ShowCoefficientAtCursor();
   KeepForUndo(std::move(before));
 }
@@ -520,9 +498,7 @@ std::unique_ptr<SolverDialog::SystemSnapshot> SolverDialog::TakeSnapshot() const
   saved->currentEquation = store_.currentEquation;
   saved->currentTerm = store_.currentTerm;
   saved->listingText = m_listingEdit.GetWindowText();
-  saved->listingRecorded = listingRecorded_;
-  saved->listingN = listingN_;
-  saved->listingEntries = listingEntries_;
+  saved->shownListing = shownListing_;
   return saved;
 }
 
@@ -582,9 +558,7 @@ void SolverDialog::OnUndoSystem() {
   SetEquationLabel(store_.currentEquation);
   SetTermLabel(store_.currentTerm);
   m_listingEdit.SetWindowText(saved->listingText);
-  listingRecorded_ = saved->listingRecorded;
-  listingN_ = saved->listingN;
-  listingEntries_ = saved->listingEntries;
+  shownListing_ = saved->shownListing;
   ShowCoefficientAtCursor();
   // An answer shown now belongs to the system that was taken back.
   EmptySolution();

@@ -17,6 +17,7 @@
 
 #include "core/equation_store.h"
 #include "exact/exact_solution.h"
+#include "ui/shown_listing.h"
 #include "ui/window/dialog.h"
 #include "ui/window/edit_box.h"
 #include "ui/window/icon.h"
@@ -123,13 +124,6 @@ class SolverDialog : public Dialog {
   // The part boxes' accessible descriptions from the two labels' texts.
   void DescribeCursor();
 
-  // The listing text last set, and the entries and n it was composed from:
-  // a rebuild from the same entries would set the same text again, so it is
-  // skipped. Any other text in the listing box drops this record.
-  void ForgetListing();
-  bool ListingIsCurrent(int n) const;
-  void RecordListing(int n);
-
   double& CellRe();
   double& CellIm();
 
@@ -146,9 +140,9 @@ class SolverDialog : public Dialog {
   PartBox real_{&m_realEdit, std::nullopt};
   PartBox imag_{&m_imagEdit, std::nullopt};
 
-  bool listingRecorded_ = false;
-  int listingN_ = 0;
-  std::vector<double> listingEntries_;
+  // The listing in the equation box, so that a rebuild rewrites only the
+  // equations that changed.
+  ShownListing shownListing_;
 
   // What the last paste or Clear replaced: the entered system, n, the
   // cursor and the listing box with its record.

@@ -273,4 +273,32 @@ TEST_F(ListingTest, EveryNFromMinusThousandToThousandIsSafe) {
   EXPECT_EQ(store_->solutionLines, before->solutionLines);
 }
 
+TEST_F(ListingTest, EachLineAloneIsThatLineOfTheWholeListing) {
+  // Rows of every kind: no data, a lone constant, real, imaginary and
+  // complex terms; some rows left all zero.
+  const double parts[] = {0.0, 1.0, -1.0, 2.5, -0.0, 1e-300, kInf};
+  for (int i = 0; i < kStoreSize; ++i) {
+    if (i % 5 == 3) continue;
+    for (int j = 0; j < kStoreSize; ++j) {
+      store_->enteredRe[i][j] = parts[(i * 7 + j * 3) % 7];
+      store_->enteredIm[i][j] = parts[(i * 5 + j) % 7];
+    }
+  }
+  for (const int n : {1, 2, 7, 100, 109}) {
+    const std::vector<std::string> lines = Lines(ComposeEquationListing(*store_, n));
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(n));
+    for (int e = 1; e <= n; ++e) {
+      ASSERT_EQ(ComposeEquationLine(*store_, n, e), lines[static_cast<std::size_t>(e - 1)])
+          << "n = " << n << ", e = " << e;
+    }
+    EXPECT_EQ(ComposeEquationLine(*store_, n, 0), "");
+    EXPECT_EQ(ComposeEquationLine(*store_, n, n + 1), "");
+    EXPECT_TRUE(AllLinesEmpty()) << "n = " << n;
+  }
+  EXPECT_EQ(ComposeEquationLine(*store_, 0, 1), "");
+  EXPECT_EQ(ComposeEquationLine(*store_, 110, 1), "");
+  EXPECT_EQ(ComposeEquationLine(*store_, 2, 3), "");
+  EXPECT_EQ(ComposeEquationLine(*store_, 2, 4), "") << "equation 4 holds data but lies past n";
+}
+
 }  // namespace

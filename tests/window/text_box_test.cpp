@@ -58,6 +58,43 @@ TEST_F(DialogFixture, ANewTextKeepsTheScrollPositionWhereItCan) {
   EXPECT_LT(v->value(), 56);
 }
 
+TEST_F(DialogFixture, ReplacingALineKeepsTheOtherLinesThePlaceAndTheModifiedFlag) {
+  auto* box = qobject_cast<QPlainTextEdit*>(Widget(kTextBox));
+  dialog->m_textEdit.SetWindowText(Lines(100, 300));
+  window_testing::ProcessEvents();
+  QScrollBar* v = box->verticalScrollBar();
+  QScrollBar* h = box->horizontalScrollBar();
+  v->setValue(56);
+  h->setValue(40);
+  dialog->m_textEdit.ReplaceLine(57, "<58> changed");
+  dialog->m_textEdit.ReplaceLine(0, "");
+  dialog->m_textEdit.ReplaceLine(99, "<100> last, much longer " + std::string(400, 'y'));
+  std::string expected = Lines(100, 300);
+  const auto replace = [&expected](int index, const std::string& line) {
+    std::size_t start = 0;
+    for (int i = 0; i < index; ++i) start = expected.find("\r\n", start) + 2;
+    expected.replace(start, expected.find("\r\n", start) - start, line);
+  };
+  replace(57, "<58> changed");
+  replace(0, "");
+  replace(99, "<100> last, much longer " + std::string(400, 'y'));
+  EXPECT_EQ(dialog->m_textEdit.GetWindowText(), expected);
+  EXPECT_EQ(v->value(), 56);
+  EXPECT_EQ(h->value(), 40);
+  EXPECT_FALSE(dialog->m_textEdit.IsModified());
+  dialog->m_textEdit.SetModified(true);
+  dialog->m_textEdit.ReplaceLine(3, "<4>");
+  EXPECT_TRUE(dialog->m_textEdit.IsModified());
+
+  // No such line (the empty one after the last break counts as line 100).
+  const std::string before = dialog->m_textEdit.GetWindowText();
+  dialog->m_textEdit.ReplaceLine(101, "beyond");
+  dialog->m_textEdit.ReplaceLine(-1, "before");
+  dialog->m_firstEdit.ReplaceLine(0, "a single-line box");
+  EXPECT_EQ(dialog->m_textEdit.GetWindowText(), before);
+  EXPECT_EQ(Text(kFirstBox), "0");
+}
+
 TEST_F(DialogFixture, SelectAllSelectsTheWholeTextWithoutScrolling) {
   auto* box = qobject_cast<QPlainTextEdit*>(Widget(kTextBox));
   dialog->m_textEdit.SetWindowText(Lines(50, 10));

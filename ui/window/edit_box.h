@@ -24,6 +24,12 @@ class EditBox {
   // scroll position where the new text allows. Clears the modified flag.
   void SetWindowText(const std::string& utf8);
 
+  // Replaces line `index` (0-based) of a multi-line box with `utf8`, which
+  // holds no line break; the other lines, the scroll position and the
+  // modified flag stay as they are, and the box lays out and repaints only
+  // that line. Does nothing when the box has no such line.
+  void ReplaceLine(int index, const std::string& utf8);
+
   // The whole text, UTF-8; the lines of a multi-line box end in "\r\n"
   // between them, as they were set.
   std::string GetWindowText() const;
