@@ -370,3 +370,17 @@ TEST_F(SolverDialogTest, F1ShowsTheGuideToTheKeys) {
     EXPECT_NE(help.text.find(topic), std::string::npos) << topic;
   EXPECT_EQ(Focus(), IDC_N);
 }
+
+TEST(HelpText, EachLineIsAWholeParagraph) {
+  // A paragraph broken by hand goes on in a line indented under its first.
+  const std::string text = kHelpText;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    ASSERT_NE(end, std::string::npos) << "the last paragraph has no line end";
+    const std::string line = text.substr(start, end - start);
+    EXPECT_NE(line.rfind(' ', 0), 0u) << line;
+    EXPECT_NE(line.rfind("　", 0), 0u) << line;
+    start = end + 1;
+  }
+}
