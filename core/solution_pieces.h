@@ -1,8 +1,8 @@
 #pragma once
 
 // The pieces of a general-solution line "x[k] = ...", for parts of any kind
-// (doubles in the solution box, exact fractions in the fraction copy): a
-// constant piece, a first term piece and later term pieces. `Parts` is a
+// (the solution box writes doubles): a constant piece, a first term piece
+// and later term pieces. `Parts` is a
 // traits class like DoubleParts (core/text_append.h).
 
 #include <string>

@@ -3,28 +3,27 @@
 #include <flint/fmpq.h>
 
 #include <algorithm>
+#include <string>
 
-#include "core/solution_pieces.h"
+#include "exact/answer_text.h"
 #include "exact/exact_solution_data.h"
+#include "exact/nearest_double.h"
 
 namespace {
 
-// The parts of the fraction copy: "p" or "p/q", the sign in front.
-struct FractionParts {
-  using Part = fmpq;
-  static bool IsZero(const fmpq& v) { return fmpq_is_zero(&v); }
-  static bool IsOne(const fmpq& v) { return fmpq_is_one(&v); }
-  static bool IsMinusOne(const fmpq& v) {
-    return fmpz_equal_si(fmpq_numref(&v), -1) && fmpz_is_one(fmpq_denref(&v));
-  }
-  static bool IsNegative(const fmpq& v) { return fmpq_sgn(&v) < 0; }
-  static bool IsPositive(const fmpq& v) { return fmpq_sgn(&v) > 0; }
-  static void Append(std::string& text, const fmpq& v) {
-    char* digits = fmpq_get_str(nullptr, 10, &v);
-    text += digits;
-    flint_free(digits);
-  }
-};
+void AppendBracketedParameter(std::string& text, int j) {
+  text += "t[";
+  text += std::to_string(j);
+  text += ']';
+}
+
+void AppendSymbolParameter(std::string& text, int j) {
+  text += 't';
+  text += std::to_string(j);
+}
+
+constexpr answer_text::Notation kFractions{"i", "", AppendBracketedParameter};
+constexpr answer_text::Notation kSymPy{"I", "*", AppendSymbolParameter};
 
 }  // namespace
 
@@ -58,31 +57,66 @@ int ExactSolution::Parameters() const {
   return data_->consistent ? static_cast<int>(data_->freeOrder.size()) : 0;
 }
 
-std::string ExactSolution::FractionText() const {
-  using namespace solution_pieces;
-  if (!data_->consistent) return "解なし";
+// x[q + 1]'s constant and terms, "0" when all are zero.
+void ExactSolution::AppendLine(std::string& text, int q, const answer_text::Notation& notation) const {
   fmpq_t re, im;
   fmpq_init(re);
   fmpq_init(im);
+  const std::size_t start = text.size();
+  data_->Part(q, 0, re, im);
+  if (!fmpq_is_zero(re) || !fmpq_is_zero(im)) answer_text::AppendValue(text, re, im, notation);
+  for (int j = 1; j <= Parameters(); ++j) {
+    data_->Part(q, j, re, im);
+    if (fmpq_is_zero(re) && fmpq_is_zero(im)) continue;
+    answer_text::AppendTerm(text, re, im, j, text.size() == start, notation);
+  }
+  if (text.size() == start) text += '0';
+  fmpq_clear(re);
+  fmpq_clear(im);
+}
+
+std::string ExactSolution::FractionText() const {
+  if (!data_->consistent) return "解なし";
   std::string text;
   for (int q = 0; q < data_->n; ++q) {
-    AppendHead(text, q + 1);
-    const std::size_t bodyStart = text.size();
-    data_->Part(q, 0, re, im);
-    if (!fmpq_is_zero(re) || !fmpq_is_zero(im)) AppendConstant<FractionParts>(text, *re, *im);
-    for (int j = 1; j <= Parameters(); ++j) {
-      data_->Part(q, j, re, im);
-      if (fmpq_is_zero(re) && fmpq_is_zero(im)) continue;
-      if (text.size() == bodyStart) {
-        AppendFirstTerm<FractionParts>(text, *re, *im, j);
-      } else {
-        AppendLaterTerm<FractionParts>(text, *re, *im, j);
-      }
-    }
-    if (text.size() == bodyStart) text += " 0";
+    text += "x[";
+    text += std::to_string(q + 1);
+    text += "] = ";
+    AppendLine(text, q, kFractions);
     text += '\n';
+  }
+  return text;
+}
+
+std::string ExactSolution::SymPyText() const {
+  // SymPy's linsolve gives the empty set for a system without solution.
+  if (!data_->consistent) return "EmptySet\n";
+  std::string text;
+  for (int q = 0; q < data_->n; ++q) {
+    AppendLine(text, q, kSymPy);
+    text += '\n';
+  }
+  return text;
+}
+
+SolutionValues ExactSolution::NearestValues() const {
+  SolutionValues values;
+  values.consistent = data_->consistent;
+  values.n = data_->n;
+  values.parameters = Parameters();
+  if (!values.consistent) return values;
+  values.parts.resize(std::size_t(values.n) * std::size_t(values.parameters + 1));
+  fmpq_t re, im;
+  fmpq_init(re);
+  fmpq_init(im);
+  for (int q = 0; q < values.n; ++q) {
+    for (int column = 0; column <= values.parameters; ++column) {
+      data_->Part(q, column, re, im);
+      values.At(q, column) = {NearestDouble(fmpq_numref(re), fmpq_denref(re)),
+                              NearestDouble(fmpq_numref(im), fmpq_denref(im))};
+    }
   }
   fmpq_clear(re);
   fmpq_clear(im);
-  return text;
+  return values;
 }

@@ -6,6 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "core/solution_values.h"
+
+namespace answer_text {
+struct Notation;
+}
+
 class ExactSolution {
  public:
   struct Data;
@@ -17,10 +23,22 @@ class ExactSolution {
   bool HasSolution() const;
   int Parameters() const;  // n minus the rank, when there is a solution
 
-  // One line "x[k] = ..." per unknown, each ended by "\n", every part
-  // written as "p" or "p/q" in lowest terms; "解なし" without a solution.
+  // One line "x[k] = ..." per unknown, each ended by "\n", each value over
+  // one denominator in lowest terms ("(23792-9466i)/4181", "9466i/4181"), a
+  // fraction before a parameter in parentheses ("8/7-(1/7)t[1]"); "解なし"
+  // without a solution.
   std::string FractionText() const;
 
+  // One line per unknown as SymPy's sympify reads it to the exact value:
+  // I for the unit, t1, t2, ... for the parameters, explicit "*"
+  // ("(23792-9466*I)/4181", "8/7-(1/7)*t1"); "EmptySet" without a solution.
+  std::string SymPyText() const;
+
+  // The double nearest to each part.
+  SolutionValues NearestValues() const;
+
  private:
+  void AppendLine(std::string& text, int q, const answer_text::Notation& notation) const;
+
   std::unique_ptr<Data> data_;
 };

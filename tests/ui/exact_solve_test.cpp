@@ -57,7 +57,7 @@ TEST_F(ExactSolveTest, ShowsTheExactAnswerAndCopiesItAsFractions) {
   ASSERT_FALSE(items.empty());
   EXPECT_EQ(items.front(), kCopyFractions);
   ASSERT_TRUE(window_testing::ChoosePopupMenuItem(kCopyFractions));
-  QTRY_COMPARE(ClipboardText().value_or(""), std::string("x[1] = 8/7-1/7t[1]\nx[2] = t[1]\n"));
+  QTRY_COMPARE(ClipboardText().value_or(""), std::string("x[1] = 8/7-(1/7)t[1]\nx[2] = t[1]\n"));
   EXPECT_EQ(Text(IDC_SOLUTION), "x[1] = 1.142857-0.142857t[1]\r\nx[2] = t[1]\r\n");
 
   Click(IDC_CLEAR);
