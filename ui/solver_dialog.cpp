@@ -76,6 +76,9 @@ void SolverDialog::DoDataExchange(DataExchange& dx) {
   dx.Control(IDC_TERM_LABEL, m_termEdit);
   dx.Control(IDC_REAL, m_realEdit);
   dx.Control(IDC_EQUATION_LABEL, m_equationEdit);
+  // Only the box's exchange can leave an n out of range in m_n: the value it
+  // finds is the last valid one (also when a paste or undo set it).
+  if (IsValidN(m_n)) lastValidN_ = m_n;
   dx.Text(IDC_N, m_n);
   dx.MinMaxInt(m_n, 1, kMaxUnknowns);
   dx.Text(IDC_REAL, m_real);
@@ -499,6 +502,11 @@ std::unique_ptr<SolverDialog::SystemSnapshot> SolverDialog::TakeSnapshot() const
   saved->currentTerm = store_.currentTerm;
   saved->listingText = m_listingEdit.GetWindowText();
   saved->shownListing = shownListing_;
+  if (!IsValidN(m_n)) {
+    saved->n = lastValidN_;
+    saved->listingText = ComposeEquationListing(store_, lastValidN_);
+    saved->shownListing.Forget();
+  }
   return saved;
 }
 

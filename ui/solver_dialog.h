@@ -151,10 +151,13 @@ class SolverDialog : public Dialog {
   // unless the action left the system, n and the cursor as they were (a
   // paste repeated by a held key, a second Clear), so that undo still goes
   // back to the state before the first.
+  // An n the n box refused is never kept: the snapshot holds the last n
+  // the box accepted, and the listing of the system for it.
   std::unique_ptr<SystemSnapshot> TakeSnapshot() const;
   void KeepForUndo(std::unique_ptr<SystemSnapshot> before);
   void ShowWarning(const std::string& text);
   // The solution box and the exact answer behind it, both gone.
   void EmptySolution();
   std::unique_ptr<SystemSnapshot> undo_;
+  int lastValidN_ = 1;
 };

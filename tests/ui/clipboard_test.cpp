@@ -295,6 +295,66 @@ TEST_F(ClipboardDialogTest, TheEquationBoxMenuOffersEachItemOnce) {
   EXPECT_FALSE(dialog->CanUndoSystem());
 }
 
+TEST_F(ClipboardDialogTest, UndoBringsBackTheLastAcceptedNNotARefusedOne) {
+  for (const char* refused : {"0", "101"}) {
+    SCOPED_TRACE(refused);
+    StartWithASolvedSystem();
+    const DialogState before = State();
+    Press(Key::Left, kShift);
+    TypeOver(refused);
+    Press(Key::Tab);
+    ASSERT_EQ(MessageCount(), 1u);
+    ASSERT_EQ(Focus(), IDC_N);
+    // The menu opened without leaving the n box, which still holds its text.
+    SetClipboardText(kPastedGrid);
+    ChooseFromListingMenu("連立方程式を貼り付け(&P)");
+    ASSERT_EQ(dialog->m_n, 2);
+    Click(IDC_LISTING);
+    window_testing::PressKeyCode(*dialog, Qt::Key_Z, kControl);
+    DialogState expected = before;
+    expected.texts.back() = "";
+    EXPECT_TRUE(State() == expected);
+    EXPECT_EQ(Text(IDC_N), "3");
+    EXPECT_EQ(Text(IDC_LISTING), ExpectedListing(3));
+    // The n the undo brought back is one the box takes.
+    Press(Key::Down);
+    Press(Key::Left, kShift);
+    Press(Key::Tab);
+    EXPECT_EQ(MessageCount(), 1u) << LastMessage();
+    messages.messages.clear();
+  }
+}
+
+TEST_F(ClipboardDialogTest, AfterAPartBoxsMessageNoMenuOpens) {
+  StartWithASolvedSystem();
+  Click(IDC_REAL);
+  for (const int box : {IDC_LISTING, IDC_SOLUTION}) {
+    SCOPED_TRACE(box);
+    window_testing::Activate(*dialog);  // as after a message box on a desktop
+    TypeOver("1.2.3");
+    const std::size_t before = MessageCount();
+    window_testing::RightClickControl(*dialog, box);
+    EXPECT_EQ(MessageCount(), before + 1);
+    EXPECT_FALSE(window_testing::PopupMenuOpen());
+    EXPECT_EQ(Focus(), IDC_REAL);
+  }
+  window_testing::Activate(*dialog);
+  TypeOver("2");
+  window_testing::RightClickControl(*dialog, IDC_LISTING);
+  EXPECT_EQ(window_testing::PopupMenuItems(), kListingMenu);
+  window_testing::ClosePopupMenus();
+  EXPECT_EQ(Re(2, 3), 2.0);
+}
+
+TEST_F(ClipboardDialogTest, TheSolutionBoxMenuHasNoUndo) {
+  StartWithASolvedSystem();
+  RightClick(IDC_SOLUTION);
+  const std::vector<std::string> items = {"厳密解を分数でコピー(&F)", "", "切り取り(&T)", "コピー(&C)",
+                                          "貼り付け(&P)", "削除(&D)", "", "すべて選択(&A)"};
+  EXPECT_EQ(window_testing::PopupMenuItems(), items);
+  window_testing::ClosePopupMenus();
+}
+
 TEST_F(ClipboardDialogTest, CopyPutsTheWholeSystemOnTheClipboard) {
   StartWithASolvedSystem();
   store->enteredRe[0][0] = 0.1;

@@ -23,6 +23,8 @@ using window_testing::PopupMenuItems;
 
 const std::vector<std::string> kEditMenu = {"元に戻す(&U)", "",          "切り取り(&T)", "コピー(&C)",
                                             "貼り付け(&P)", "削除(&D)", "",             "すべて選択(&A)"};
+// A read-only box has no undo of its own.
+const std::vector<std::string> kReadOnlyMenu(kEditMenu.begin() + 2, kEditMenu.end());
 
 class EditMenuTest : public DialogFixture {
  protected:
@@ -63,7 +65,7 @@ TEST_F(EditMenuTest, ItemsAreEnabledAsFarAsTheyCanAct) {
     if (c.selectAll) box.SelectAll();
     RightClickBox(c.box);
     ASSERT_TRUE(window_testing::PopupMenuOpen());
-    EXPECT_EQ(PopupMenuItems(), kEditMenu);
+    EXPECT_EQ(PopupMenuItems(), c.box == kFirstBox ? kEditMenu : kReadOnlyMenu);
     EXPECT_EQ(EnabledPopupMenuItems(), c.enabled);
     window_testing::ClosePopupMenus();
   }
@@ -117,7 +119,7 @@ TEST_F(EditMenuTest, ProgramCommandsLeadTheMenuAndRunOnceItHasClosed) {
        }},
   });
   std::vector<std::string> expected = {"貼り付け元(&X)", "書き出し(&Y)", ""};
-  expected.insert(expected.end(), kEditMenu.begin(), kEditMenu.end());
+  expected.insert(expected.end(), kReadOnlyMenu.begin(), kReadOnlyMenu.end());
 
   for (const bool enabled : {false, true}) {
     SCOPED_TRACE(enabled);
@@ -156,6 +158,35 @@ TEST_F(EditMenuTest, TheBoxsOwnItemsGiveWayToProgramCommands) {
   EXPECT_EQ(PopupMenuItems(), expected);
   ASSERT_TRUE(window_testing::PressPopupMenuKey(Qt::Key_U));
   QTRY_VERIFY(undone);
+}
+
+TEST_F(EditMenuTest, ARightClickRefusedTheFocusOpensNoMenu) {
+  // The press moves the focus as a left click does; the box left behind
+  // holds no number, so its message comes and the focus goes back to it.
+  dialog->m_countEdit.SetWindowText("5");
+  dialog->m_secondEdit.SetWindowText("2");
+  dialog->exchangeOnKillFocus = true;
+  window_testing::ReplaceText(*dialog, kFirstBox, "1.2.3");
+  for (const int target : {kTextBox, kSecondBox}) {
+    SCOPED_TRACE(target);
+    const std::size_t before = messages.messages.size();
+    window_testing::RightClickControl(*dialog, target);
+    EXPECT_EQ(messages.messages.size(), before + 1);
+    EXPECT_EQ(Focus(), kFirstBox);
+    EXPECT_FALSE(window_testing::PopupMenuOpen());
+  }
+  // Once the box holds a number the right click takes the focus and opens
+  // the menu; a later menu of the same box is not held back either.
+  window_testing::ReplaceText(*dialog, kFirstBox, "1.5");
+  const std::size_t before = messages.messages.size();
+  for (int i = 0; i < 2; ++i) {
+    window_testing::RightClickControl(*dialog, kTextBox);
+    EXPECT_TRUE(window_testing::PopupMenuOpen());
+    window_testing::ClosePopupMenus();
+    window_testing::Activate(*dialog);  // the offscreen platform activates no window itself
+    EXPECT_EQ(Focus(), kTextBox);
+  }
+  EXPECT_EQ(messages.messages.size(), before);
 }
 
 TEST(Clipboard, ALimitedReadStopsJustPastTheLimit) {

@@ -131,6 +131,11 @@ void ControlLink::FocusOut(QWidget* self, Qt::FocusReason reason) {
   owner_->NoteFocusOut(self);
 }
 
+bool ControlLink::MenuRefused(QWidget* self, const QContextMenuEvent* event) {
+  return event->reason() == QContextMenuEvent::Mouse && owner_ != nullptr &&
+         owner_->TakeRefusedFocus(self);
+}
+
 // --- The edit boxes' own menu ---------------------------------------------
 
 namespace {
@@ -201,7 +206,8 @@ void PopupEditMenu(QWidget* box, const std::vector<MenuCommand>& commands,
   const QMimeData* clip = QApplication::clipboard()->mimeData();
   const bool canPaste = clip != nullptr && clip->hasText() && !clip->text().isEmpty();
   const bool editable = !t.readOnly;
-  if (add("元に戻す(&U)", editable && t.undoAvailable, t.undo)) menu->addSeparator();
+  // A read-only box has nothing of its own to take back.
+  if (editable && add("元に戻す(&U)", t.undoAvailable, t.undo)) menu->addSeparator();
   add("切り取り(&T)", editable && t.hasSelection, t.cut);
   add("コピー(&C)", t.hasSelection, t.copy);
   add("貼り付け(&P)", editable && canPaste, t.paste);
@@ -214,6 +220,8 @@ void PopupEditMenu(QWidget* box, const std::vector<MenuCommand>& commands,
 }  // namespace
 
 void LineEditControl::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+  if (MenuRefused(this, event)) return;
   EditMenuTarget t;
   t.readOnly = isReadOnly();
   t.undoAvailable = isUndoAvailable();
@@ -235,7 +243,6 @@ void LineEditControl::contextMenuEvent(QContextMenuEvent* event) {
   t.erase = on(&QLineEdit::del);
   t.selectAll = on(&QLineEdit::selectAll);
   PopupEditMenu(this, menuCommands, t, event->globalPos());
-  event->accept();
 }
 
 LineEditControl::LineEditControl(DialogWidget* owner, int number)
@@ -288,6 +295,8 @@ void TextBoxControl::keyPressEvent(QKeyEvent* event) {
 }
 
 void TextBoxControl::contextMenuEvent(QContextMenuEvent* event) {
+  event->accept();
+  if (MenuRefused(this, event)) return;
   const QTextCursor cursor = textCursor();
   EditMenuTarget t;
   t.readOnly = isReadOnly();
@@ -314,7 +323,6 @@ void TextBoxControl::contextMenuEvent(QContextMenuEvent* event) {
   };
   t.selectAll = on(&QPlainTextEdit::selectAll);
   PopupEditMenu(this, menuCommands, t, event->globalPos());
-  event->accept();
 }
 
 void TextBoxControl::focusInEvent(QFocusEvent* event) {

@@ -15,6 +15,7 @@
 #include "ui/window/dialog.h"
 #include "ui/window/menu_command.h"
 
+class QContextMenuEvent;
 class QKeyEvent;
 
 // The two images of an Icon.
@@ -43,6 +44,9 @@ class ControlLink {
   void MarkUnhandled(QEvent* event);
   void FocusIn(QWidget* self, Qt::FocusReason reason);
   void FocusOut(QWidget* self, Qt::FocusReason reason);
+  // True when the right click that asks for this menu was refused the focus
+  // (the box it left showed its message): no menu opens then.
+  bool MenuRefused(QWidget* self, const QContextMenuEvent* event);
 
   DialogWidget* owner_;
   int number_;

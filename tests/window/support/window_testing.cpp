@@ -127,6 +127,17 @@ void RightClick(Dialog& dialog, int x, int y) {
   QApplication::sendEvent(target, &menuEvent);
 }
 
+void RightClickControl(Dialog& dialog, int number) {
+  QWidget* w = dialog.ControlWidget(number);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) w = area->viewport();
+  if (w == nullptr) return;
+  const QPoint centre = w->rect().center();
+  QTest::mousePress(w, Qt::RightButton, Qt::KeyboardModifiers(), centre);
+  QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, centre, w->mapToGlobal(centre));
+  QApplication::sendEvent(w, &menuEvent);
+  QTest::mouseRelease(w, Qt::RightButton, Qt::KeyboardModifiers(), centre);
+}
+
 int FocusedControl(const Dialog& dialog) {
   QWidget* focus = QApplication::focusWidget();
   QWidget* root = dialog.Window();

@@ -50,6 +50,10 @@ void ReplaceText(Dialog& dialog, int number, const std::string& utf8);
 void Click(Dialog& dialog, int number);
 // A right click on the dialog at (x, y), client pixels.
 void RightClick(Dialog& dialog, int x, int y);
+// A right click in the middle of control `number` as the mouse makes it:
+// the press goes to the control and moves the focus there, as a left click
+// would, then the control is asked for its menu.
+void RightClickControl(Dialog& dialog, int number);
 
 // The number of the control with the keyboard focus; kNoControlNumber when
 // the focus is on the dialog itself or outside it.
