@@ -82,7 +82,7 @@ bool Expand(GaussianMatrix& x, const Digits& digits, mp_limb_t p, const WorkCont
 // from `denominator` and widens it by any entry that needs more.
 bool Reconstruct(LiftedSolution& out, const GaussianMatrix& x, const fmpz_t modulus,
                  const fmpz_t denominator, const WorkControl& work) {
-  Fmpz bound, value, num, den, common;
+  Fmpz bound, value, num, den, common, wider;
   fmpz_fdiv_q_2exp(bound.get(), modulus, 1);
   fmpz_sqrt(bound.get(), bound.get());
   fmpz_set(common.get(), denominator);
@@ -98,7 +98,11 @@ bool Reconstruct(LiftedSolution& out, const GaussianMatrix& x, const fmpz_t modu
           fmpz_smod(target, value.get(), modulus);
           if (fmpz_cmpabs(target, bound.get()) <= 0) continue;
           if (!_fmpq_reconstruct_fmpz(num.get(), den.get(), entry, modulus)) return false;
-          fmpz_lcm(common.get(), common.get(), den.get());
+          // A denominator that the common one already holds would fail on
+          // this entry again: the modulus is too small for it yet.
+          fmpz_lcm(wider.get(), common.get(), den.get());
+          if (fmpz_equal(wider.get(), common.get())) return false;
+          fmpz_swap(wider.get(), common.get());
           widened = true;
         }
       }

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -38,6 +40,44 @@ inline long long Pow10(int k) {
   long long p = 1;
   while (k-- > 0) p *= 10;
   return p;
+}
+
+// The shortest decimal that reads back to d, as an integer over
+// 10^decimals, or nullopt when it does not fit.
+inline std::optional<long long> ScaledDecimal(double d, int decimals) {
+  char text[400];
+  const char* end = std::to_chars(text, text + sizeof text, d, std::chars_format::fixed).ptr;
+  const char* c = text + (text[0] == '-');
+  long long value = 0;
+  int places = -1;  // digits after the point, once it is passed
+  for (; c != end; ++c) {
+    if (*c == '.') {
+      places = 0;
+      continue;
+    }
+    if (places >= 0 && ++places > decimals) return std::nullopt;
+    if (__builtin_mul_overflow(value, 10, &value) || __builtin_add_overflow(value, *c - '0', &value)) {
+      return std::nullopt;
+    }
+  }
+  for (int k = std::max(places, 0); k < decimals; ++k) {
+    if (__builtin_mul_overflow(value, 10, &value)) return std::nullopt;
+  }
+  return text[0] == '-' ? -value : value;
+}
+
+// The exact system of what was typed, each part over 10^decimals.
+inline std::optional<ExactSystem> FromTyped(const solver_test::System& typed, int decimals) {
+  ExactSystem s{static_cast<int>(typed.size()), decimals, {}};
+  for (const auto& row : typed) {
+    auto& exact = s.rows.emplace_back();
+    for (const Complex& z : row) {
+      const auto re = ScaledDecimal(z.re, decimals), im = ScaledDecimal(z.im, decimals);
+      if (!re || !im) return std::nullopt;
+      exact.push_back({*re, *im});
+    }
+  }
+  return s;
 }
 
 // Entries of magnitude up to 1e3 with 1 to 6 decimals each.

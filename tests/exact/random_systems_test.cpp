@@ -11,6 +11,7 @@
 
 #include "exact_test_support.h"
 #include "fraction_reader.h"
+#include "plug_back.h"
 
 namespace {
 
@@ -54,74 +55,8 @@ void AddProduct(GaussQ& sum, const GaussQ& a, const GaussQ& b) {
   fmpq_clear(t);
 }
 
-// sum += g * a. FLINT 2.9's fmpz_addmul_si and fmpz_submul_si leave a small
-// result, zero included, in the big-integer form, where fmpz_is_zero and
-// fmpz_equal no longer see it; fmpz_addmul keeps every result in its
-// canonical form.
-void AddMul(fmpz_t sum, const fmpz_t g, slong a) {
-  fmpz_t t;
-  fmpz_init_set_si(t, a);
-  fmpz_addmul(sum, g, t);
-  fmpz_clear(t);
-}
-
-// Every equation holds for the constant part and vanishes on each
-// parameter's coefficients, so it holds for any values of the parameters.
-// Each part of the solution is put over the common denominator of its
-// parameter, so the check runs on integers (the common power of ten of the
-// system's entries cancels).
 void ExpectSolves(const ExactSystem& s, const std::vector<Line>& lines, int parameters) {
-  ASSERT_EQ(static_cast<int>(lines.size()), s.n);
-  for (const Line& line : lines) {
-    for (const auto& [parameter, value] : line) ASSERT_LE(parameter, parameters);
-  }
-  fmpz_t den, re, im;
-  fmpz_init(den);
-  fmpz_init(re);
-  fmpz_init(im);
-  std::vector<fmpz_t> num(2 * s.n);
-  for (auto& v : num) fmpz_init(v);
-  for (int k = 0; k <= parameters; ++k) {
-    fmpz_one(den);
-    for (const Line& line : lines) {
-      const auto found = line.find(k);
-      if (found == line.end()) continue;
-      fmpz_lcm(den, den, fmpq_denref(found->second.re));
-      fmpz_lcm(den, den, fmpq_denref(found->second.im));
-    }
-    for (int j = 0; j < s.n; ++j) {
-      fmpz_zero(num[2 * j]);
-      fmpz_zero(num[2 * j + 1]);
-      const auto found = lines[j].find(k);
-      if (found == lines[j].end()) continue;
-      const GaussQ& v = found->second;
-      fmpz_divexact(num[2 * j], den, fmpq_denref(v.re));
-      fmpz_mul(num[2 * j], num[2 * j], fmpq_numref(v.re));
-      fmpz_divexact(num[2 * j + 1], den, fmpq_denref(v.im));
-      fmpz_mul(num[2 * j + 1], num[2 * j + 1], fmpq_numref(v.im));
-    }
-    for (int i = 0; i < s.n; ++i) {
-      fmpz_zero(re);
-      fmpz_zero(im);
-      if (k == 0) {
-        fmpz_mul_si(re, den, -s.rows[i][s.n][0]);
-        fmpz_mul_si(im, den, -s.rows[i][s.n][1]);
-      }
-      for (int j = 0; j < s.n; ++j) {
-        const slong ar = s.rows[i][j][0], ai = s.rows[i][j][1];
-        AddMul(re, num[2 * j], ar);
-        AddMul(re, num[2 * j + 1], -ai);
-        AddMul(im, num[2 * j + 1], ar);
-        AddMul(im, num[2 * j], ai);
-      }
-      EXPECT_TRUE(fmpz_is_zero(re) && fmpz_is_zero(im))
-          << "equation " << i + 1 << ", parameter " << k;
-    }
-  }
-  for (auto& v : num) fmpz_clear(v);
-  fmpz_clear(den);
-  fmpz_clear(re);
-  fmpz_clear(im);
+  EXPECT_EQ(plug_back::Fault(s, lines, parameters), "");
 }
 
 // True when d is a double nearest to v.
