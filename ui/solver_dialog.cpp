@@ -101,9 +101,7 @@ bool SolverDialog::OnInitDialog() {
   Dialog::OnInitDialog();
 
   if (SystemMenu* menu = GetSystemMenu()) {
-    // Size and maximise make no sense for a fixed-size dialog.
-    menu->DeleteByPosition(2);
-    menu->DeleteByPosition(3);
+    // The window grows, so the standard items stay, Size and Maximise too.
     const std::string versionItem = LoadResourceString(IDS_ABOUTBOX);
     if (!versionItem.empty()) {
       menu->AppendSeparator();

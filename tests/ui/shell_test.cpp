@@ -178,6 +178,8 @@ TEST(SolverLayoutTest, TheTemplatesHoldEveryControlInTabOrder) {
   EXPECT_EQ(main.fontName, "ＭＳ Ｐゴシック");
   EXPECT_EQ(main.pointSize, 9);
   EXPECT_TRUE(main.minimizeBox);
+  EXPECT_TRUE(main.sizingBorder);
+  EXPECT_TRUE(main.maximizeBox);
   ASSERT_EQ(main.controls.size(), 24u);
   std::vector<int> tabStops;
   for (const ControlTemplate& c : main.controls)
@@ -228,12 +230,13 @@ TEST(SolverLayoutTest, StringsAndVersionInformation) {
 
 // --- System menu and version box ----------------------------------------------------
 
-TEST_F(SolverDialogTest, TheSystemMenuLosesSizeAndMaximiseAndEndsWithTheVersionItem) {
+TEST_F(SolverDialogTest, TheSystemMenuKeepsSizeAndMaximiseAndEndsWithTheVersionItem) {
   std::vector<std::string> items;
   for (const SystemMenuItem& item : dialog->GetSystemMenu()->Items())
     items.push_back(item.separator ? "" : item.text);
-  EXPECT_EQ(items, (std::vector<std::string>{"元のサイズに戻す(&R)", "移動(&M)", "最小化(&N)", "",
-                                             "閉じる(&C)", "", "ﾊﾞｰｼﾞｮﾝ情報(QRV) (&A)..."}));
+  EXPECT_EQ(items, (std::vector<std::string>{"元のサイズに戻す(&R)", "移動(&M)", "サイズ変更(&S)",
+                                             "最小化(&N)", "最大化(&X)", "", "閉じる(&C)", "",
+                                             "ﾊﾞｰｼﾞｮﾝ情報(QRV) (&A)..."}));
   EXPECT_EQ(dialog->GetSystemMenu()->Items().back().command, IDM_VERSION);
 }
 

@@ -16,6 +16,20 @@ constexpr unsigned kTextBoxStyle = kStyleBorder | kStyleMultiLine | kStyleReadOn
                                    kStyleAutoVScroll | kStyleHScrollBar |
                                    kStyleVScrollBar;
 
+// How the main window's controls follow it as it grows: the equation and
+// the solution take all the extra width and half the extra height each,
+// the buttons keep to the right edge, the title's frame widens; the rest
+// keeps its place.
+constexpr ControlAnchor kWiden{0.0, 1.0, 0.0, 0.0};
+constexpr ControlAnchor kKeepRight{1.0, 1.0, 0.0, 0.0};
+constexpr ControlAnchor kUpperHalf{0.0, 1.0, 0.0, 0.5};
+constexpr ControlAnchor kLowerHalf{0.0, 1.0, 0.5, 1.0};
+
+ControlTemplate Anchored(ControlTemplate control, const ControlAnchor& anchor) {
+  control.anchor = anchor;
+  return control;
+}
+
 DialogTemplate MakeSolverDialogTemplate() {
   using K = ControlKind;
   constexpr int none = kNoControlNumber;
@@ -29,35 +43,42 @@ DialogTemplate MakeSolverDialogTemplate() {
   t.width = 305;
   t.height = 251;
   t.minimizeBox = true;
+  t.sizingBorder = true;
+  t.maximizeBox = true;
   // Template order is the tab order. The boxes have no text of their own;
   // assistive tools read them by the names given here.
   t.controls = {
       {K::Edit, IDC_N, "", 32, 55, 25, 14, kEntryStyle, 0, "ｎ (未知数の数)"},
       {K::Edit, IDC_REAL, "", 179, 57, 46, 12, kEntryStyle, 0, "係数の実部"},
       {K::Edit, IDC_IMAG, "", 236, 57, 46, 12, kEntryStyle, 0, "係数の虚部"},
-      {K::DefaultPushButton, IDC_SOLVE, "&Solve", 243, 104, 50, 14, kStyleTabStop},
-      {K::PushButton, IDC_CLEAR, "&Clear", 243, 128, 50, 14, kStyleTabStop},
-      {K::PushButton, IDC_VERSION, "&Version", 243, 152, 50, 14, kStyleTabStop},
-      {K::PushButton, IDC_EXIT, "E&xit", 243, 177, 50, 14, kStyleTabStop},
+      Anchored({K::DefaultPushButton, IDC_SOLVE, "&Solve", 243, 104, 50, 14, kStyleTabStop},
+               kKeepRight),
+      Anchored({K::PushButton, IDC_CLEAR, "&Clear", 243, 128, 50, 14, kStyleTabStop}, kKeepRight),
+      Anchored({K::PushButton, IDC_VERSION, "&Version", 243, 152, 50, 14, kStyleTabStop},
+               kKeepRight),
+      Anchored({K::PushButton, IDC_EXIT, "E&xit", 243, 177, 50, 14, kStyleTabStop}, kKeepRight),
       {K::Edit, IDC_EQUATION_LABEL, "", 76, 56, 33, 14, kLabelStyle, 0, "式"},
       {K::Edit, IDC_TERM_LABEL, "", 121, 56, 46, 14, kLabelStyle, 0, "項"},
-      {K::Edit, IDC_SOLUTION, "", 17, 180, 205, 55, kTextBoxStyle, 0, "解"},
+      Anchored({K::Edit, IDC_SOLUTION, "", 17, 180, 205, 55, kTextBoxStyle, 0, "解"}, kLowerHalf),
       {K::StaticText, none, "ｎ ＝", 14, 58, 14, 8, kStyleLeftAligned, 0, "", IDC_N},
       {K::StaticText, none, "＝", 169, 59, 8, 8, kStyleLeftAligned, 0, "", IDC_REAL},
       {K::GroupBox, none, "■未知数の数", 7, 42, 60, 42, kStyleNone},
       {K::StaticText, none, "(1≦ｎ≦100)", 17, 74, 37, 8, kStyleLeftAligned, 0, "", IDC_N},
       {K::GroupBox, none, "■係数決定", 70, 42, 228, 42, kStyleNone},
-      {K::GroupBox, none, "■解 (不定解は媒介変数 ｔ[ｎ] を用いて表します)", 7, 170, 227,
-       73, kStyleNone},
-      {K::StaticText, none, "Kesto Vantor for Windows95 ver2.1", 7, 7, 291, 24,
-       kStyleCentered | kStyleRaisedBorder},
+      Anchored({K::GroupBox, none, "■解 (不定解は媒介変数 ｔ[ｎ] を用いて表します)", 7, 170,
+                227, 73, kStyleNone},
+               kLowerHalf),
+      Anchored({K::StaticText, none, "Kesto Vantor for Windows95 ver2.1", 7, 7, 291, 24,
+                kStyleCentered | kStyleRaisedBorder},
+               kWiden),
       {K::StaticText, none, kCopyrightLine, 186, 31, 112, 8, kStyleLeftAligned},
       {K::StaticText, none, "＋", 226, 59, 8, 8, kStyleLeftAligned, 0, "", IDC_IMAG},
       {K::StaticText, none, "ｉ", 286, 58, 8, 8, kStyleLeftAligned, 0, "", IDC_IMAG},
-      {K::Edit, IDC_LISTING, "", 17, 100, 205, 56, kTextBoxStyle, 0, "方程式"},
-      {K::GroupBox, none, "■方程式 (係数が入力されていない式は [No Data] とします)", 7,
-       88, 227, 77, kStyleNone},
-      {K::GroupBox, none, "■Button", 237, 87, 61, 156, kStyleNone},
+      Anchored({K::Edit, IDC_LISTING, "", 17, 100, 205, 56, kTextBoxStyle, 0, "方程式"}, kUpperHalf),
+      Anchored({K::GroupBox, none, "■方程式 (係数が入力されていない式は [No Data] とします)",
+                7, 88, 227, 77, kStyleNone},
+               kUpperHalf),
+      Anchored({K::GroupBox, none, "■Button", 237, 87, 61, 156, kStyleNone}, kKeepRight),
       {K::StaticText, none, "：", 111, 59, 8, 8, kStyleLeftAligned},
   };
   return t;

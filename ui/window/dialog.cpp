@@ -74,13 +74,23 @@ void Dialog::Build() {
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
   if (layout_.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+  if (layout_.maximizeBox) flags |= Qt::WindowMaximizeButtonHint;
   w->setWindowFlags(flags);
 
   const DialogBaseUnits base = BaseUnits();
   QFont font(QString::fromStdString(DialogFontFamily(layout_.fontName)), layout_.pointSize);
   w->setFont(font);
-  w->setFixedSize(DialogUnitsToPixelsX(layout_.width, base),
-                  DialogUnitsToPixelsY(layout_.height, base));
+  const QSize layoutSize(DialogUnitsToPixelsX(layout_.width, base),
+                         DialogUnitsToPixelsY(layout_.height, base));
+  // The layout's size is the opening size, and the least a sizing border
+  // lets the window shrink to.
+  if (layout_.sizingBorder) {
+    w->setMinimumSize(layoutSize);
+    w->resize(layoutSize);
+  } else {
+    w->setFixedSize(layoutSize);
+  }
+  w->layoutSize = layoutSize;
 
   std::vector<QWidget*> focusable;
   std::vector<QWidget*> background;
@@ -177,7 +187,7 @@ void Dialog::Build() {
       const int line = label->fontMetrics().height() + 2 * label->frameWidth();
       if (label->height() < line) label->resize(label->width(), line);
     }
-    w->AddControl(control, c.number);
+    w->AddControl(control, c.number, c.anchor);
   }
   // Frames and texts are drawn behind the boxes and let clicks through to
   // the dialog (a right click there opens the system menu).
@@ -279,18 +289,31 @@ void Dialog::DefaultSysCommand(int id, long) {
   if (widget_ == nullptr) return;
   switch (id & 0xFFF0) {
     case kSysCommandRestore:
-      if (widget_->isMinimized()) widget_->showNormal();
+      if (widget_->isMinimized()) {
+        widget_->setWindowState(widget_->windowState() & ~Qt::WindowMinimized);
+      } else if (widget_->isMaximized()) {
+        widget_->showNormal();
+      }
       break;
     case kSysCommandMove:
       if (QWindow* window = widget_->windowHandle()) window->startSystemMove();
       break;
+    case kSysCommandSize:
+      if (layout_.sizingBorder && !widget_->isMaximized()) {
+        if (QWindow* window = widget_->windowHandle())
+          window->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
+      }
+      break;
     case kSysCommandMinimize:
       if (layout_.minimizeBox) widget_->showMinimized();
+      break;
+    case kSysCommandMaximize:
+      if (layout_.maximizeBox) widget_->showMaximized();
       break;
     case kSysCommandClose:
       OnCancel();
       break;
-    default:  // size, maximise: the dialog has a fixed size
+    default:
       break;
   }
 }

@@ -102,9 +102,10 @@ class Dialog {
   virtual void OnHelp();
 
   // --- Services for derived classes ---------------------------------------
-  // The standard handling of a system command: restore, move (interactive),
-  // minimise, close (as OnCancel); size and maximise do nothing since the
-  // dialog has a fixed size. Other commands are ignored.
+  // The standard handling of a system command: restore, move and size
+  // (interactive), minimise, maximise, close (as OnCancel). Size and
+  // maximise do nothing for a layout without a sizing border or maximise
+  // box. Other commands are ignored.
   void DefaultSysCommand(int id, long param);
 
   // The dialog's system menu, to edit in OnInitDialog. Never null.

@@ -37,6 +37,18 @@ enum ControlStyle : unsigned {
 
 inline constexpr int kNoControlNumber = -1;
 
+// How a control follows a window that has grown past its layout's size:
+// each edge moves by its share of the extra width (left, right) or height
+// (top, bottom), rounded down to whole pixels. All zero keeps the control's
+// place and size; left = right = 1 keeps it at the right edge; top 0 and
+// bottom 0.5 lets it take the upper half of the extra height.
+struct ControlAnchor {
+  double left = 0.0;
+  double right = 0.0;
+  double top = 0.0;
+  double bottom = 0.0;
+};
+
 struct ControlTemplate {
   ControlKind kind;
   int number;         // control number; kNoControlNumber when nothing addresses it
@@ -46,6 +58,7 @@ struct ControlTemplate {
   int iconResource = 0;     // for ControlKind::Icon
   std::string accessibleName = {};  // for assistive tools; empty: the text, or "control <number>"
   int labelFor = kNoControlNumber;  // static text: the box it labels, for assistive tools
+  ControlAnchor anchor = {};        // only for a layout with a sizing border
 };
 
 struct DialogTemplate {
@@ -55,5 +68,9 @@ struct DialogTemplate {
   int pointSize;
   int x, y, width, height;  // dialog units
   bool minimizeBox;
+  // A window that the user can make larger than its layout (never smaller),
+  // and maximise; its controls follow their anchors.
+  bool sizingBorder = false;
+  bool maximizeBox = false;
   std::vector<ControlTemplate> controls;  // template order, also the tab order
 };

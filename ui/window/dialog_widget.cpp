@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "ui/window/anchored_layout.h"
 #include "ui/window/paint_context.h"
 
 // --- Modal runs -----------------------------------------------------------
@@ -415,20 +416,33 @@ DialogWidget::~DialogWidget() {
   dialog_ = nullptr;
   // The base class hides the window and deletes the controls after this
   // body; keep them from calling back into a half-destroyed dialog.
-  for (auto& [number, control] : controls_) {
-    if (auto* link = dynamic_cast<ControlLink*>(control)) link->Detach();
+  for (const Placed& placed : controls_) {
+    if (auto* link = dynamic_cast<ControlLink*>(placed.widget)) link->Detach();
   }
 }
 
-void DialogWidget::AddControl(QWidget* control, int number) {
-  controls_.emplace_back(number, control);
+void DialogWidget::AddControl(QWidget* control, int number, const ControlAnchor& anchor) {
+  controls_.push_back({number, control, control->geometry(), anchor});
 }
 
 QWidget* DialogWidget::Control(int number) const {
   if (number == kNoControlNumber) return nullptr;
-  for (const auto& [n, control] : controls_)
-    if (n == number) return control;
+  for (const Placed& placed : controls_)
+    if (placed.number == number) return placed.widget;
   return nullptr;
+}
+
+void DialogWidget::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (!layoutSize.isValid()) return;
+  const int dx = width() - layoutSize.width();
+  const int dy = height() - layoutSize.height();
+  for (const Placed& placed : controls_) {
+    const QRect& b = placed.base;
+    const PixelRect r =
+        AnchoredRect({b.x(), b.y(), b.width(), b.height()}, placed.anchor, dx, dy);
+    placed.widget->setGeometry(r.x, r.y, r.width, r.height);
+  }
 }
 
 bool DialogWidget::OfferKey(QWidget* target, QKeyEvent* event) {
@@ -530,6 +544,8 @@ void DialogWidget::OpenSystemMenu(const QPoint& globalPos) {
   systemMenu_ = menu;
   menu->setObjectName(QStringLiteral("systemMenu"));
   const bool minimized = isMinimized();
+  const bool maximized = isMaximized();
+  const DialogTemplate& layout = dialog_->Layout();
   for (const SystemMenuItem& item : dialog_->GetSystemMenu()->Items()) {
     if (item.separator) {
       menu->addSeparator();
@@ -538,12 +554,14 @@ void DialogWidget::OpenSystemMenu(const QPoint& globalPos) {
     QAction* action = menu->addAction(QString::fromStdString(item.text));
     action->setData(item.command);
     switch (item.command) {
-      case kSysCommandRestore: action->setEnabled(minimized); break;
-      case kSysCommandMove: action->setEnabled(!minimized); break;
+      case kSysCommandRestore: action->setEnabled(minimized || maximized); break;
+      case kSysCommandMove: action->setEnabled(!minimized && !maximized); break;
       case kSysCommandSize:
-      case kSysCommandMaximize: action->setEnabled(false); break;
-      case kSysCommandMinimize:
-        action->setEnabled(!minimized && dialog_->Layout().minimizeBox);
+        action->setEnabled(!minimized && !maximized && layout.sizingBorder);
+        break;
+      case kSysCommandMinimize: action->setEnabled(!minimized && layout.minimizeBox); break;
+      case kSysCommandMaximize:
+        action->setEnabled(!minimized && !maximized && layout.maximizeBox);
         break;
       default: break;
     }

@@ -116,16 +116,18 @@ class DialogWidget : public QDialog {
   // failed exchange in the kill-focus of the box it left.
   bool TakeRefusedFocus(QWidget* control);
 
-  void AddControl(QWidget* control, int number);
+  void AddControl(QWidget* control, int number, const ControlAnchor& anchor = {});
   void OpenSystemMenu(const QPoint& globalPos);
 
   QPointer<QWidget> firstTabStop;  // gets the focus when OnInitDialog returns true
+  QSize layoutSize;                // the client size the controls' places were built for
 
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  public:
   void accept() override;
@@ -133,7 +135,14 @@ class DialogWidget : public QDialog {
 
  private:
   Dialog* dialog_;
-  std::vector<std::pair<int, QWidget*>> controls_;
+  // Each control, its number, its place at the layout's size and its anchor.
+  struct Placed {
+    int number;
+    QWidget* widget;
+    QRect base;
+    ControlAnchor anchor;
+  };
+  std::vector<Placed> controls_;
   QPointer<QWidget> focusHolder_;  // edit box that has the focus and owes a kill-focus
   QEvent* unhandled_ = nullptr;    // key press on its way from a control to the dialog
   unsigned long focusEvents_ = 0;  // focus-in and focus-out events seen so far

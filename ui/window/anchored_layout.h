@@ -1,0 +1,17 @@
+#pragma once
+
+// Where a control stands in a window that has grown past its layout's size,
+// by the control's anchor (dialog_template.h). Pixels throughout.
+
+#include "ui/window/dialog_template.h"
+
+struct PixelRect {
+  int x, y, width, height;
+  bool operator==(const PixelRect&) const = default;
+};
+
+// `base` is the control's place at the layout's size; extraWidth and
+// extraHeight are how much larger the window's client area is (a negative
+// extra counts as none: a window is never smaller than its layout).
+PixelRect AnchoredRect(const PixelRect& base, const ControlAnchor& anchor, int extraWidth,
+                       int extraHeight);
