@@ -34,9 +34,10 @@ std::size_t MatrixOpening(std::string_view s, bool& call) {
 
 // The entries of one row: by commas when it has any (a trailing comma, as
 // Python allows, ends the row), else by runs of blanks.
-void AppendRowCells(std::string_view text, std::vector<std::string_view>& cells) {
+void AppendRowCells(std::string_view text, std::vector<std::string_view>& cells,
+                    bool imaginaryCloses = false) {
   if (text.find(',') == std::string_view::npos) {
-    AppendBlankSeparated(text, cells);
+    AppendBlankSeparated(text, cells, imaginaryCloses);
     return;
   }
   std::size_t start = 0;
@@ -133,7 +134,8 @@ std::vector<TextRow> BracketRows(std::string_view s, std::string& error) {
     }
     const std::size_t end = inner.find(']', k);
     rows.push_back({int(rows.size()) + 1, {}});
-    AppendRowCells(TrimTextBlanks(inner.substr(k + 1, end - k - 1)), rows.back().cells);
+    // Rows in brackets of their own without commas are numpy's print.
+    AppendRowCells(TrimTextBlanks(inner.substr(k + 1, end - k - 1)), rows.back().cells, true);
     k = end + 1;
   }
   return rows;

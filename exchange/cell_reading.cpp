@@ -57,7 +57,13 @@ std::optional<Complex> ReadComplexCell(std::string_view folded) {
     return Complex{*re, 0.0};
   }
 
-  const std::string_view body = TrimTextBlanks(s.substr(0, s.size() - 1));
+  std::string_view body = s.substr(0, s.size() - 1);
+  // SymPy writes its unit as a factor: "2*I", "1 + 2*I".
+  if (s.back() == 'I' && body.size() >= 2 && body.back() == '*' &&
+      ((body[body.size() - 2] >= '0' && body[body.size() - 2] <= '9') || body[body.size() - 2] == '.')) {
+    body.remove_suffix(1);
+  }
+  body = TrimTextBlanks(body);
   double re = 0.0;
   std::string_view imText = body;
   if (const std::size_t split = ImaginarySign(body); split != std::string_view::npos) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // One complex entry as people paste it: "3", "-2.5", "1e-3", "2+3i", "2-3i",
-// "-i", "4i", "(1+2i)", "1+2j", "3.+0.j", "2 + 3i", "+5". The imaginary unit
-// is i or j (either case). Each part reads as a part box reads its text
+// "-i", "4i", "(1+2i)", "1+2j", "3.+0.j", "2 + 3i", "+5", "1 + 2*I". The
+// imaginary unit is i or j (either case); SymPy's I may follow a "*". Each part reads as a part box reads its text
 // (ParseNumber), so a part beyond the range of double is no number.
 //
 // The text must already have its full-width forms folded (FoldFullWidthForms).

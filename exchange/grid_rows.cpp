@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "exchange/cell_reading.h"
 #include "exchange/text_rows.h"
 
@@ -22,13 +24,37 @@ char GridSeparator(const std::vector<TextLine>& lines) {
   return ' ';
 }
 
+// A spreadsheet's meaning of an empty cell: zero. An empty column after the
+// block (rows that end in a tab) is no column at all.
+void ReadEmptyCellsAsZero(std::vector<TextRow>& rows) {
+  std::size_t width = 0;
+  for (const TextRow& row : rows) width = std::max(width, row.cells.size());
+  const auto emptyColumn = [&rows](std::size_t column) {
+    for (const TextRow& row : rows) {
+      if (column < row.cells.size() && !row.cells[column].empty()) return false;
+    }
+    return true;
+  };
+  while (width > 0 && emptyColumn(width - 1)) --width;
+  for (TextRow& row : rows) {
+    if (row.cells.size() > width) row.cells.resize(width);
+    for (std::string_view& cell : row.cells) {
+      if (cell.empty()) cell = "0";
+    }
+  }
+}
+
 }  // namespace
 
 std::string LineName(int number) { return std::to_string(number) + " 行目"; }
 
-void AppendBlankSeparated(std::string_view text, std::vector<std::string_view>& cells) {
+bool EndsInJ(std::string_view token) { return token.back() == 'j' || token.back() == 'J'; }
+
+void AppendBlankSeparated(std::string_view text, std::vector<std::string_view>& cells,
+                          bool imaginaryCloses) {
   const std::size_t first = cells.size();
   bool join = false;
+  bool realPart = false;  // the last entry may be the real part of a padded numpy entry
   long depth = 0;  // of the last entry, kept as it grows: no rescan per token
   std::size_t i = 0;
   while (i < text.size()) {
@@ -38,7 +64,8 @@ void AppendBlankSeparated(std::string_view text, std::vector<std::string_view>& 
     while (i < text.size() && !IsTextBlank(text[i])) ++i;
     const std::string_view token = text.substr(start, i - start);
     const bool loneSign = token.size() == 1 && IsSign(token[0]);
-    if (cells.size() > first && (join || loneSign)) {
+    const bool itsImaginaryPart = realPart && IsSign(token[0]) && EndsInJ(token);
+    if (cells.size() > first && (join || loneSign || itsImaginaryPart)) {
       // The entry runs on from where it began to the end of this token.
       std::string_view& cell = cells.back();
       cell = std::string_view(cell.data(), std::size_t(token.data() + token.size() - cell.data()));
@@ -50,6 +77,7 @@ void AppendBlankSeparated(std::string_view text, std::vector<std::string_view>& 
     // An entry that cannot end here: a trailing sign ("1 +", "1e-") or more
     // opening than closing parentheses.
     join = IsSign(token.back()) || depth > 0;
+    realPart = imaginaryCloses && !join && !itsImaginaryPart && !EndsInJ(token);
   }
 }
 
@@ -73,5 +101,6 @@ std::vector<TextRow> GridRows(const std::vector<TextLine>& lines) {
     }
     rows.push_back(std::move(row));
   }
+  if (separator == '\t') ReadEmptyCellsAsZero(rows);
   return rows;
 }

@@ -132,6 +132,10 @@ SystemReading ReadSystemText(std::string_view utf8) {
   if (LooksLikeListing(*lines)) return ReadListing(*lines);
   // Octave shows a matrix under a line "A =": the name is no row.
   if (lines->size() > 1 && IsNameHead(lines->front().text)) lines->erase(lines->begin());
+  if (std::optional<std::vector<TextRow>> rows = ColumnBlockRows(*lines, error)) {
+    if (!error.empty()) return Failure(error);
+    return RowsToSystem(*rows);
+  }
   if (LooksBracketed(lines->front().text)) {
     std::string joined;
     for (const TextLine& line : *lines) {

@@ -5,17 +5,23 @@
 //  - a grid: one line per equation, n + 1 entries separated by tabs, by
 //    semicolons, by commas or by runs of blanks (the first of these that
 //    the text holds); blank lines are skipped, and a line "A =" above the
-//    rows, as Octave shows a matrix;
-//  - a bracketed matrix as Octave, MATLAB and numpy write it:
+//    rows, as Octave shows a matrix; in a tab grid an empty cell is zero
+//    and an empty last column (rows ending in a tab) is dropped, as a
+//    spreadsheet means them;
+//  - Octave's display of a wide matrix, its columns in blocks under
+//    " Columns 1 through 8:" ... " Column 11:", joined into one matrix;
+//  - a bracketed matrix as Octave, MATLAB, numpy and SymPy write it:
 //    "[1 2 3; 4 5 6]", "[[1, 2, 3], [4, 5, 6]]", "array([[1.+2.j, 3.+0.j]])",
-//    rows by ";", by brackets or by lines;
+//    numpy's print with its padded entries "[[ 1.5+2.j  3. +0.j]]",
+//    "Matrix([[1 + 2*I, 3], [I, 2]])"; rows by ";", by brackets or by lines;
 //  - the equation listing: "<1>  x[1]+(1+i)x[2] = 4+2i", "<2>  [ No Data ]",
 //    terms in any order, a missing term a zero coefficient; n is the largest
 //    equation or unknown number. A first line that names an unknown "x[" is
 //    read in this notation too.
 // Lines end in "\r\n", "\n" or "\r". Full-width forms count as their ASCII
 // twins. The messages name a line as the text's own line, except in a
-// bracketed matrix, where they name the matrix row.
+// bracketed matrix and in Octave's column blocks, where a value is named by
+// its matrix row.
 
 #include <cstddef>
 #include <string_view>

@@ -26,8 +26,17 @@ TEST(EscapeControlCharacters, WritesControlsAndBrokenBytesAsEscapes) {
       {"\xc0\xaf", "\\xc0\\xaf"},                         // an overlong '/'
       {"\xed\xa0\x80", "\\xed\\xa0\\x80"},                // a surrogate
       {"back\\slash \"quoted\"", "back\\\\slash \\\"quoted\\\""},
+      // The bidirectional controls, which would reorder what follows them.
+      {"1\u202eevil", "1\\u202eevil"},
+      {"\u202a\u202b\u202c\u202d", "\\u202a\\u202b\\u202c\\u202d"},
+      {"\u2066a\u2067b\u2068c\u2069", "\\u2066a\\u2067b\\u2068c\\u2069"},
+      {"\u2029\u206a\u200f", "\u2029\u206a\u200f"},  // their neighbours stay
   };
   for (const auto& c : cases) EXPECT_EQ(EscapeControlCharacters(c.in), c.out) << c.out;
+}
+
+TEST(EscapeControlCharacters, CanKeepDoubleQuotesForATextQuotedOtherwise) {
+  EXPECT_EQ(EscapeControlCharacters("\"1\"\t\\", DoubleQuote::Kept), "\"1\"\\t\\\\");
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(ClipboardDialogTest, AFailedPasteChangesNothingAndSaysWhy) {
     const char* message;
   } cases[] = {
       {[] { SetClipboardText("1 2 3 4\n4 5 6 7\n7 1+2k 9 10\n"); },
-       "3 行目の 2 番目の値「1+2k」は数値として読めません。"},
+       "3 行目の 2 番目の値「\u20681+2k\u2069」は数値として読めません。"},
       {[] { SetClipboardText("1\t2\n3\t4\n"); },
        "右辺定数がありません。値は 2 行とも 2 個ですが、各行 3 個（係数 2 個と右辺定数）必要です。"},
       {[] { SetClipboardText(""); }, "貼り付けるテキストが空です。"},
