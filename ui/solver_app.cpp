@@ -1,8 +1,8 @@
 #include "ui/solver_app.h"
 
 #include "ui/help_text.h"
+#include "ui/help_window.h"
 #include "ui/solver_dialog.h"
-#include "ui/window/message_box.h"
 
 SolverApp::SolverApp() : store_(std::make_unique<EquationStore>()) {
   SetDesktopFileName(QRV_DESKTOP_ID);
@@ -19,5 +19,6 @@ bool SolverApp::InitInstance() {
 }
 
 void SolverApp::OnHelp() {
-  ShowMessageBox(mainWindow_, MessageBoxKind::Information, kHelpCaption, kHelpText);
+  HelpWindow help(kHelpText, mainWindow_);
+  help.DoModal();
 }

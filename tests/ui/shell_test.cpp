@@ -16,6 +16,7 @@
 #include "tests/ui/solver_dialog_fixture.h"
 #include "ui/about_dialog.h"
 #include "ui/help_text.h"
+#include "ui/help_window.h"
 #include "ui/resources/dialog_templates.h"
 #include "ui/resources/strings.h"
 #include "ui/resources/version_info.h"
@@ -210,6 +211,7 @@ TEST(SolverLayoutTest, TheTemplatesHoldEveryControlInTabOrder) {
   EXPECT_EQ(about.controls[3].text, "OK");
   EXPECT_EQ(FindDialogTemplate(102), &main);
   EXPECT_EQ(FindDialogTemplate(100), &about);
+  EXPECT_EQ(FindDialogTemplate(103), &HelpWindowTemplate());
   EXPECT_EQ(FindDialogTemplate(101), nullptr);
 }
 
@@ -362,15 +364,21 @@ TEST_F(SolverDialogTest, MinimisedTheDialogPaintsItsIconCentred) {
   EXPECT_EQ(minimised.pixel(x + 32, y + 32), dialog->Window()->palette().window().color().rgb());
 }
 
-TEST_F(SolverDialogTest, F1ShowsTheGuideToTheKeys) {
+TEST_F(SolverDialogTest, F1OpensTheGuideInAWindowOfItsOwn) {
   SolverApp app;
+  std::string shown;
+  modalRuns.inside = [&shown](Dialog& help) {
+    shown = static_cast<HelpWindow&>(help).m_textEdit.GetWindowText();
+  };
   Press(Key::F1);
-  ASSERT_EQ(MessageCount(), 1u);
-  const MessageBoxRequest& help = messages.messages[0];
-  EXPECT_EQ(help.kind, MessageBoxKind::Information);
-  EXPECT_EQ(help.text, kHelpText);
-  for (const char* topic : {"Shift+←", "Enter", "Clear", "解なし", "t[1]", "→", "F6", "Ctrl+C"})
-    EXPECT_NE(help.text.find(topic), std::string::npos) << topic;
+  ASSERT_EQ(modalRuns.resources, std::vector<int>{IDD_HELP});
+  EXPECT_EQ(MessageCount(), 0u);
+  std::string expected = kHelpText;
+  for (std::size_t at = expected.find('\n'); at != std::string::npos; at = expected.find('\n', at + 2))
+    expected.replace(at, 1, "\r\n");
+  EXPECT_EQ(shown, expected);
+  for (const char* topic : {"Shift+←", "Enter", "Clear", "解なし", "t[1]", "→", "F6", "Ctrl+C", "大きく"})
+    EXPECT_NE(shown.find(topic), std::string::npos) << topic;
   EXPECT_EQ(Focus(), IDC_N);
 }
 

@@ -74,7 +74,8 @@ TEST(AnchoredRect, EachEdgeMovesByItsShareOfTheExtraSize) {
       {{1, 1, 0, 0}, 300, 200, {310, 20, 100, 50}},
       {{0, 1, 0, 0.5}, 301, 201, {10, 20, 401, 150}},  // an odd extra: the lower half gets the pixel
       {{0, 1, 0.5, 1}, 301, 201, {10, 120, 401, 151}},
-      {{0, 1, 0, 1}, -40, -10, base},  // smaller than the layout counts as the layout
+      {{0, 1, 0, 1}, -40, -10, {10, 20, 60, 40}},  // a window smaller than its layout
+      {{0, 1, 0, 1}, -400, -100, {10, 20, 0, 0}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(AnchoredRect(base, c.anchor, c.dx, c.dy), c.expected)

@@ -1,5 +1,6 @@
 #include "ui/resources/dialog_templates.h"
 
+#include "ui/help_text.h"
 #include "ui/resources/resource_ids.h"
 #include "ui/resources/strings.h"
 
@@ -108,6 +109,32 @@ DialogTemplate MakeAboutDialogTemplate() {
   return t;
 }
 
+DialogTemplate MakeHelpWindowTemplate() {
+  using K = ControlKind;
+  DialogTemplate t;
+  t.resource = IDD_HELP;
+  t.caption = kHelpCaption;
+  t.fontName = kDialogFont;
+  t.pointSize = 9;
+  t.x = 0;
+  t.y = 0;
+  t.width = 160;
+  t.height = 100;
+  t.minimizeBox = false;
+  t.sizingBorder = true;
+  t.maximizeBox = true;
+  t.controls = {
+      Anchored({K::Edit, IDC_HELP_TEXT, "", 7, 7, 146, 66,
+                kStyleBorder | kStyleTabStop | kStyleMultiLine | kStyleReadOnly |
+                    kStyleWordWrap | kStyleAutoVScroll | kStyleVScrollBar,
+                0, "使い方"},
+               {0.0, 1.0, 0.0, 1.0}),
+      Anchored({K::DefaultPushButton, IDC_HELP_CLOSE, "閉じる", 103, 79, 50, 14, kStyleTabStop},
+               {1.0, 1.0, 1.0, 1.0}),
+  };
+  return t;
+}
+
 }  // namespace
 
 const DialogTemplate& SolverDialogTemplate() {
@@ -120,8 +147,15 @@ const DialogTemplate& AboutDialogTemplate() {
   return t;
 }
 
+const DialogTemplate& HelpWindowTemplate() {
+  static const DialogTemplate t = MakeHelpWindowTemplate();
+  return t;
+}
+
 const DialogTemplate* FindDialogTemplate(int resource) {
   switch (resource) {
+    case IDD_HELP:
+      return &HelpWindowTemplate();
     case IDD_SOLVER_DIALOG:
       return &SolverDialogTemplate();
     case IDD_ABOUTBOX:

@@ -6,6 +6,7 @@
 inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDS_ABOUTBOX = 101;  // text of the version item of the system menu
 inline constexpr int IDD_SOLVER_DIALOG = 102;
+inline constexpr int IDD_HELP = 103;
 inline constexpr int IDR_MAINFRAME = 128;  // the program icon
 
 // Command of the version item appended to the system menu.
@@ -15,6 +16,7 @@ inline constexpr int IDM_VERSION = 0x10;
 // dialog, OK of the version box.
 inline constexpr int IDC_EXIT = 1;
 inline constexpr int IDC_ABOUT_OK = 1;
+inline constexpr int IDC_HELP_CLOSE = 1;
 
 // Controls of the main dialog.
 inline constexpr int IDC_N = 1000;
@@ -27,3 +29,6 @@ inline constexpr int IDC_SOLUTION = 1007;
 inline constexpr int IDC_VERSION = 1009;
 inline constexpr int IDC_CLEAR = 1010;
 inline constexpr int IDC_LISTING = 1011;
+
+// Controls of the help window.
+inline constexpr int IDC_HELP_TEXT = 1020;

@@ -11,8 +11,8 @@ int Share(double share, int extra) { return static_cast<int>(std::floor(share * 
 
 PixelRect AnchoredRect(const PixelRect& base, const ControlAnchor& anchor, int extraWidth,
                        int extraHeight) {
-  const int dx = std::max(extraWidth, 0);
-  const int dy = std::max(extraHeight, 0);
+  const int dx = extraWidth;
+  const int dy = extraHeight;
   const int left = base.x + Share(anchor.left, dx);
   const int right = base.x + base.width + Share(anchor.right, dx);
   const int top = base.y + Share(anchor.top, dy);

@@ -11,7 +11,7 @@ struct PixelRect {
 };
 
 // `base` is the control's place at the layout's size; extraWidth and
-// extraHeight are how much larger the window's client area is (a negative
-// extra counts as none: a window is never smaller than its layout).
+// extraHeight are how much larger the window's client area is (negative
+// when smaller). A control never gets a negative width or height.
 PixelRect AnchoredRect(const PixelRect& base, const ControlAnchor& anchor, int extraWidth,
                        int extraHeight);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
@@ -101,7 +102,12 @@ void Dialog::Build() {
       case ControlKind::Edit:
         if (c.style & kStyleMultiLine) {
           auto* box = new TextBoxControl(w, c.number, (c.style & kStyleWantReturn) != 0);
-          box->setLineWrapMode(QPlainTextEdit::NoWrap);
+          if (c.style & kStyleWordWrap) {
+            box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+          } else {
+            box->setLineWrapMode(QPlainTextEdit::NoWrap);
+          }
           box->setReadOnly((c.style & kStyleReadOnly) != 0);
           box->setTextInteractionFlags(
               (c.style & kStyleReadOnly)
@@ -345,6 +351,20 @@ void Dialog::SetIcon(const Icon& icon, bool big) {
 WindowHandle Dialog::GetFocus() const { return WindowHandle(QApplication::focusWidget()); }
 
 WindowHandle Dialog::GetDlgItem(int number) const { return WindowHandle(ControlWidget(number)); }
+
+void Dialog::FitToScreen(int widthUnits, int heightUnits) {
+  if (widget_ == nullptr) return;
+  const DialogBaseUnits base = BaseUnits();
+  QSize size(DialogUnitsToPixelsX(widthUnits, base), DialogUnitsToPixelsY(heightUnits, base));
+  const QWidget* over = widget_->parentWidget() != nullptr ? widget_->parentWidget() : widget_;
+  if (const QScreen* screen = over->screen()) {
+    // Room for the frame and the title bar that the window system adds.
+    const QSize room = screen->availableGeometry().size() - QSize(16, 48);
+    size = size.boundedTo(room);
+  }
+  widget_->setMinimumSize(widget_->minimumSize().boundedTo(size));
+  widget_->resize(size);
+}
 
 bool Dialog::IsIconic() const { return widget_ != nullptr && widget_->isMinimized(); }
 

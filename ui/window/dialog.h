@@ -125,6 +125,11 @@ class Dialog {
   // The window of control `number` (null when there is none).
   WindowHandle GetDlgItem(int number) const;
 
+  // For a layout with a sizing border, from OnInitDialog: the window opens
+  // at this size (dialog units), or smaller where the available area of the
+  // screen it opens on holds less, its frame included.
+  void FitToScreen(int widthUnits, int heightUnits);
+
   bool IsIconic() const;          // minimised
   ClientSize GetClientRect() const;  // client area in pixels
   static int SystemIconWidth();   // size of a big icon in pixels

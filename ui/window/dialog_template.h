@@ -33,13 +33,15 @@ enum ControlStyle : unsigned {
   kStyleRaisedBorder = 1u << 11,  // raised double border
   kStyleNoPrefix = 1u << 12,      // '&' shown as is, no mnemonic
   kStyleGroup = 1u << 13,
+  kStyleWordWrap = 1u << 14,      // multi-line box: lines wrap at the box's width
 };
 
 inline constexpr int kNoControlNumber = -1;
 
 // How a control follows a window that has grown past its layout's size:
 // each edge moves by its share of the extra width (left, right) or height
-// (top, bottom), rounded down to whole pixels. All zero keeps the control's
+// (top, bottom), rounded down to whole pixels; a window made smaller than
+// its layout moves the edges back alike. All zero keeps the control's
 // place and size; left = right = 1 keeps it at the right edge; top 0 and
 // bottom 0.5 lets it take the upper half of the extra height.
 struct ControlAnchor {
