@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "exchange/matrix_text.h"
+
 namespace {
 
 void AppendShortest(std::string& text, double value) {
@@ -11,38 +13,33 @@ void AppendShortest(std::string& text, double value) {
   text.append(digits, result.ptr);
 }
 
-void AppendCell(std::string& text, double re, double im, char unit) {
-  AppendShortest(text, re);
-  if (im == 0.0 && !std::signbit(im)) return;
-  if (!std::signbit(im)) text += '+';
-  AppendShortest(text, im);
+}  // namespace
+
+void AppendCellText(std::string& text, const Complex& value, char unit) {
+  AppendShortest(text, value.re);
+  if (value.im == 0.0 && !std::signbit(value.im)) return;
+  if (!std::signbit(value.im)) text += '+';
+  AppendShortest(text, value.im);
   text += unit;
 }
 
-template <typename Separators>
-std::string WriteSystem(const EquationStore& store, int n, char unit, Separators separators) {
+std::string WriteSystemGrid(const EquationStore& store, int n) {
   std::string text;
   text.reserve(std::size_t(n) * std::size_t(n + 1) * 24);
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j <= n; ++j) {
-      AppendCell(text, store.enteredRe[i][j], store.enteredIm[i][j], unit);
-      text += separators(i, j);
+      AppendCellText(text, {store.enteredRe[i][j], store.enteredIm[i][j]}, 'i');
+      text += j < n ? '\t' : '\n';
     }
   }
   return text;
 }
 
-}  // namespace
-
-std::string WriteSystemGrid(const EquationStore& store, int n) {
-  return WriteSystem(store, n, 'i', [n](int, int j) { return j < n ? "\t" : "\n"; });
-}
-
 std::string WriteSystemMatrix(const EquationStore& store, int n) {
-  std::string text = "[";
-  text += WriteSystem(store, n, 'j', [n](int i, int j) {
-    if (j < n) return ", ";
-    return i + 1 < n ? ";\n " : "]\n";
-  });
+  std::string text;
+  text.reserve(std::size_t(n) * std::size_t(n + 1) * 26);
+  AppendBracketMatrix(text, n, n + 1,
+                      [&store](int i, int j) { return Complex{store.enteredRe[i][j], store.enteredIm[i][j]}; });
+  text += '\n';
   return text;
 }
