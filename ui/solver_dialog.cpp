@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/number_text.h"
+#include "exchange/answer_writer.h"
 #include "exchange/system_reader.h"
 #include "exchange/system_writer.h"
 #include "listing/equation_listing.h"
@@ -122,8 +123,13 @@ bool SolverDialog::OnInitDialog() {
   ShowPart(imag_, store_.matrixA[0][0].im, text);
   m_listingEdit.SetWindowText(kStartHint);
   shownListing_.Forget();
-  m_solutionEdit.SetMenuCommands({{"厳密解を分数でコピー(&F)", [this] { return exact_.has_value(); },
-                                   [this] { CopyExactFractions(); }}});
+  const auto answerShown = [this] { return exact_.has_value(); };
+  m_solutionEdit.SetMenuCommands({
+      {"厳密解を分数でコピー(&F)", answerShown, [this] { CopyExactFractions(); }},
+      {"解を数値でコピー(&N)", answerShown,
+       [this] { CopyAnswer([](const ExactSolution& exact) { return WriteAnswerMatrices(exact.NearestValues()); }); }},
+      {"解を SymPy 形式でコピー(&S)", answerShown, [this] { CopyAnswer(&ExactSolution::SymPyText); }},
+  });
   const auto validN = [this] { return IsValidN(m_n); };
   m_listingEdit.SetMenuCommands({
       {"元に戻す(&U)", [this] { return CanUndoSystem(); }, [this] { OnUndoSystem(); }},
@@ -404,13 +410,15 @@ bool SolverDialog::SolveExactly() {
   return exact_.has_value();
 }
 
-void SolverDialog::CopyExactFractions() const {
+void SolverDialog::CopyExactFractions() const { CopyAnswer(&ExactSolution::FractionText); }
+
+void SolverDialog::CopyAnswer(const std::function<std::string(const ExactSolution&)>& compose) const {
   if (!exact_) return;
   // Writing every fraction of a large answer takes up to a second or two:
   // busy at once, with no input acted on meanwhile.
   BusyScope busy(std::chrono::milliseconds(0));
   busy.Tick();
-  SetClipboardText(exact_->FractionText());
+  SetClipboardText(compose(*exact_));
 }
 
 // --- Commands -----------------------------------------------------------------

@@ -10,6 +10,7 @@
 // Version are the buttons.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -130,6 +131,8 @@ class SolverDialog : public Dialog {
   // Solve's reduction: exact within the budget (true), else SolveSystem.
   bool SolveExactly();
   void CopyExactFractions() const;
+  // The shown exact answer, as `compose` writes it, to the clipboard.
+  void CopyAnswer(const std::function<std::string(const ExactSolution&)>& compose) const;
 
   EquationStore& store_;
   // The exact answer shown in the solution box, for the fraction copy.

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr const char* kCopyFractions = "厳密解を分数でコピー(&F)";
+constexpr const char* kCopyNumbers = "解を数値でコピー(&N)";
+constexpr const char* kCopySymPy = "解を SymPy 形式でコピー(&S)";
 constexpr const char* kInexactNote =
     "※ "
     "厳密計算が時間内に終わらなかったため、浮動小数点計算の結果です（誤差を含むことがあります）。\r"
@@ -38,11 +40,24 @@ class ExactSolveTest : public SolverDialogTest {
     window_testing::RightClick(*dialog, centre.x(), centre.y());
   }
 
+  // All three answer copies enabled (true), or none of them (false).
   bool CopyEnabled() {
     RightClickSolution();
     const auto on = window_testing::EnabledPopupMenuItems();
     window_testing::ClosePopupMenus();
-    return std::count(on.begin(), on.end(), kCopyFractions) == 1;
+    int enabled = 0;
+    for (const char* item : {kCopyFractions, kCopyNumbers, kCopySymPy}) {
+      enabled += int(std::count(on.begin(), on.end(), item));
+    }
+    EXPECT_TRUE(enabled == 0 || enabled == 3) << enabled;
+    return enabled == 3;
+  }
+
+  std::string CopyFromSolutionMenu(const char* item) {
+    SetClipboardText("");
+    RightClickSolution();
+    EXPECT_TRUE(window_testing::ChoosePopupMenuItem(item)) << item;
+    return ClipboardText().value_or("");
   }
 };
 
@@ -51,13 +66,21 @@ TEST_F(ExactSolveTest, ShowsTheExactAnswerAndCopiesItAsFractions) {
   Press(Key::Return);
   EXPECT_EQ(Text(IDC_SOLUTION), "x[1] = 1.142857-0.142857t[1]\r\nx[2] = t[1]\r\n");
 
-  SetClipboardText("");
   RightClickSolution();
   const auto items = window_testing::PopupMenuItems();
-  ASSERT_FALSE(items.empty());
-  EXPECT_EQ(items.front(), kCopyFractions);
-  ASSERT_TRUE(window_testing::ChoosePopupMenuItem(kCopyFractions));
-  QTRY_COMPARE(ClipboardText().value_or(""), std::string("x[1] = 8/7-(1/7)t[1]\nx[2] = t[1]\n"));
+  window_testing::ClosePopupMenus();
+  ASSERT_GE(items.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(items.begin(), items.begin() + 3),
+            (std::vector<std::string>{kCopyFractions, kCopyNumbers, kCopySymPy}));
+  const struct {
+    const char* item;
+    const char* text;
+  } copies[] = {
+      {kCopyFractions, "x[1] = 8/7-(1/7)t[1]\nx[2] = t[1]\n"},
+      {kCopyNumbers, "x0 = [1.1428571428571428;\n 0]\nN = [-0.14285714285714285;\n 1]\n"},
+      {kCopySymPy, "8/7-(1/7)*t1\nt1\n"},
+  };
+  for (const auto& copy : copies) EXPECT_EQ(CopyFromSolutionMenu(copy.item), copy.text);
   EXPECT_EQ(Text(IDC_SOLUTION), "x[1] = 1.142857-0.142857t[1]\r\nx[2] = t[1]\r\n");
 
   Click(IDC_CLEAR);
@@ -94,16 +117,15 @@ TEST_F(SolverDialogTest, AnInexactNoSolutionIsFollowedByTheNote) {
   EXPECT_EQ(Text(IDC_SOLUTION), "x[1] = 3-2t[1]\r\nx[2] = t[1]\r\n");
 }
 
-TEST_F(SolverDialogTest, AnExactNoSolutionCanBeCopied) {
-  store->enteredRe[0][1] = 5.0;  // 0x[1] = 5
+TEST_F(ExactSolveTest, AnExactNoSolutionCanBeCopied) {
+  store->enteredRe[0][0] = 0.0;  // 0x[1] = 5
+  store->enteredRe[0][1] = 5.0;
   CommitN("1");
   Press(Key::Return);
   ASSERT_EQ(Text(IDC_SOLUTION), "解なし");
-  QWidget* box = dialog->ControlWidget(IDC_SOLUTION);
-  const QPoint centre = box->mapTo(dialog->Window(), box->rect().center());
-  window_testing::RightClick(*dialog, centre.x(), centre.y());
-  ASSERT_TRUE(window_testing::ChoosePopupMenuItem(kCopyFractions));
-  QTRY_COMPARE(ClipboardText().value_or(""), std::string("解なし"));
+  EXPECT_EQ(CopyFromSolutionMenu(kCopyFractions), "解なし");
+  EXPECT_EQ(CopyFromSolutionMenu(kCopyNumbers), "x = []  % 解なし\n");
+  EXPECT_EQ(CopyFromSolutionMenu(kCopySymPy), "EmptySet\n");
 }
 
 // Full-precision entries from 1e-300 to 1e300: the exact reduction of 100
