@@ -349,7 +349,8 @@ TEST_F(ClipboardDialogTest, AfterAPartBoxsMessageNoMenuOpens) {
 TEST_F(ClipboardDialogTest, TheSolutionBoxMenuHasNoUndo) {
   StartWithASolvedSystem();
   RightClick(IDC_SOLUTION);
-  const std::vector<std::string> items = {"厳密解を分数でコピー(&F)", "", "切り取り(&T)", "コピー(&C)",
+  const std::vector<std::string> items = {"厳密解を分数でコピー(&F)", "解を数値でコピー(&N)",
+                                          "解を SymPy 形式でコピー(&S)", "", "切り取り(&T)", "コピー(&C)",
                                           "貼り付け(&P)", "削除(&D)", "", "すべて選択(&A)"};
   EXPECT_EQ(window_testing::PopupMenuItems(), items);
   window_testing::ClosePopupMenus();
