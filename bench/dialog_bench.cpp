@@ -83,6 +83,11 @@ struct OpenDialog {
     QApplication::processEvents();
   }
   bool Ready() const { return dialog->m_n == kN && store->currentTerm == 1 && FocusIn(IDC_REAL); }
+  // Enter, and the answer back from Solve's worker in the solution box.
+  void Solve() const {
+    SendKey(Qt::Key_Return);
+    while (dialog->TaskRunning()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
   bool FocusIn(int control) const {
     return QApplication::focusWidget() == dialog->ControlWidget(control);
   }
@@ -147,7 +152,7 @@ void BM_Solve(benchmark::State& state) {
     state.SkipWithError("the dialog did not reach n = 100");
     return;
   }
-  for (auto _ : state) SendKey(Qt::Key_Return);
+  for (auto _ : state) open.Solve();
   if (open.dialog->m_solutionEdit.GetWindowText().rfind("x[1] =", 0) != 0)
     state.SkipWithError("no solution shown");
 }
@@ -166,7 +171,7 @@ void BM_SolveWithListingRebuild(benchmark::State& state) {
     open.store->enteredRe[1][iteration % kN] = EditValue(iteration);
     ++iteration;
     state.ResumeTiming();
-    SendKey(Qt::Key_Return);
+    open.Solve();
   }
 }
 BENCHMARK(BM_SolveWithListingRebuild)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -8,15 +8,13 @@
 #include "exchange/system_reader.h"
 #include "exchange/system_writer.h"
 #include "listing/equation_listing.h"
-#include "exact/exact_reduction.h"
-#include "solver/elimination.h"
 #include "solver/solution_text.h"
 #include "ui/about_dialog.h"
 #include "ui/resources/dialog_templates.h"
 #include "ui/resources/program_icon.h"
 #include "ui/resources/resource_ids.h"
 #include "ui/resources/strings.h"
-#include "ui/window/busy_scope.h"
+#include "ui/solve_job.h"
 #include "ui/window/clipboard.h"
 #include "ui/window/icon_placement.h"
 #include "ui/window/message_box.h"
@@ -32,8 +30,10 @@ constexpr const char* kStartHint =
     " ここには上の係数決定で決定された式が表示されます。\r\n"
     " 各係数の移動にはカーソルキーを使って下さい。";
 constexpr const char* kNoSolution = "解なし";
-constexpr const char* kInexactNote =
-    "※ 厳密計算が時間内に終わらなかったため、浮動小数点計算の結果です（誤差を含むことがあります）。\r\n";
+constexpr const char* kSolveCancelled = "計算を中止しました。";
+
+// The solution box while Solve works, from 0.2 s on.
+std::string SolvingText(int permille) { return "計算中… " + std::to_string(permille / 10) + "%"; }
 
 bool IsValidN(int n) { return n >= 1 && n <= kMaxUnknowns; }
 
@@ -123,7 +123,7 @@ bool SolverDialog::OnInitDialog() {
   ShowPart(imag_, store_.matrixA[0][0].im, text);
   m_listingEdit.SetWindowText(kStartHint);
   shownListing_.Forget();
-  const auto answerShown = [this] { return exact_.has_value(); };
+  const auto answerShown = [this] { return exact_ != nullptr; };
   m_solutionEdit.SetMenuCommands({
       {"厳密解を分数でコピー(&F)", answerShown, [this] { CopyExactFractions(); }},
       {"解を数値でコピー(&N)", answerShown,
@@ -390,35 +390,35 @@ void SolverDialog::RebuildEquationListing() {
   shownListing_.Record(store_, m_n);
 }
 
-void SolverDialog::SolveSystem() { ::SolveSystem(store_, m_n); }
-
-void SolverDialog::BuildSolutionLines() { ::BuildSolutionLines(store_, m_n); }
-
 void SolverDialog::ShowSolution() { m_solutionEdit.SetWindowText(JoinSolutionLines(store_, m_n)); }
 
-bool SolverDialog::SolveExactly() {
-  solving_ = true;
-  {
-    BusyScope busy;
-    const auto deadline = std::chrono::steady_clock::now() + exactBudget_;
-    exact_ = SolveSystemExactly(store_, m_n, WorkControl([&busy, deadline] {
-                                  busy.Tick();
-                                  return std::chrono::steady_clock::now() >= deadline;
-                                }));
+void SolverDialog::ShowSolveResults(const SolveJob& job) {
+  if (!job.exact) {  // no answer for an entry that is no finite number
+    EmptySolution();
+    return;
   }
-  solving_ = false;
-  return exact_.has_value();
+  TakeSolveResults(job, store_);
+  exact_ = job.exact;
+  if (store_.augmentedRank > store_.coefficientRank) {
+    m_solutionEdit.SetWindowText(kNoSolution);
+  } else {
+    ShowSolution();
+  }
 }
 
-void SolverDialog::CopyExactFractions() const { CopyAnswer(&ExactSolution::FractionText); }
+void SolverDialog::ShowSolveCancelled() {
+  exact_.reset();
+  m_solutionEdit.SetWindowText(kSolveCancelled);
+}
 
-void SolverDialog::CopyAnswer(const std::function<std::string(const ExactSolution&)>& compose) const {
+void SolverDialog::CopyExactFractions() { CopyAnswer(&ExactSolution::FractionText); }
+
+void SolverDialog::CopyAnswer(std::function<std::string(const ExactSolution&)> compose) {
   if (!exact_) return;
-  // Writing every fraction of a large answer takes up to a second or two:
-  // busy at once, with no input acted on meanwhile.
-  BusyScope busy(std::chrono::milliseconds(0));
-  busy.Tick();
-  SetClipboardText(compose(*exact_));
+  // Writing every fraction of a large answer takes a second or two.
+  RunTask(MakeTask<std::string>(
+      [exact = exact_, compose = std::move(compose)](TaskControl&) { return compose(*exact); },
+      [](std::string text) { SetClipboardText(text); }));
 }
 
 // --- Commands -----------------------------------------------------------------
@@ -462,28 +462,24 @@ void SolverDialog::OnClear() {
 }
 
 void SolverDialog::OnSolve() {
-  // A Solve that an event lets in while the exact reduction runs would
-  // reduce the store under the running one.
-  if (solving_) return;
+  if (TaskRunning()) return;
   if (!AcceptedN(UpdateData(true), m_n)) return;
-  const int n = m_n;
-  store_.solvedN = n;
-  for (int i = 0; i < n; ++i) {
-    for (int j = 0; j <= n; ++j) {
-      store_.matrixA[i][j].set(store_.enteredRe[i][j], store_.enteredIm[i][j]);
-    }
-  }
   RebuildEquationListing();
-  const bool exact = SolveExactly();
-  if (!exact) SolveSystem();
-  BuildSolutionLines();
-  if (store_.augmentedRank > store_.coefficientRank) {
-    m_solutionEdit.SetWindowText(exact ? kNoSolution : std::string(kNoSolution) + "\r\n" + kInexactNote);
-  } else if (exact) {
-    ShowSolution();
-  } else {
-    m_solutionEdit.SetWindowText(JoinSolutionLines(store_, m_n) + kInexactNote);
-  }
+  // The store is written only when the answer is in: a cancelled Solve
+  // leaves it as it was.
+  const std::shared_ptr<SolveJob> job = PrepareSolve(store_, m_n);
+  DialogTask task = MakeTask<std::shared_ptr<SolveJob>>(
+      [job](TaskControl& control) {
+        RunSolve(*job, WorkControl([&control] { return control.Cancelled(); },
+                                   [&control](long done, long needed) {
+                                     control.SetProgress(done, needed);
+                                   }));
+        return job;
+      },
+      [this](std::shared_ptr<SolveJob> done) { ShowSolveResults(*done); });
+  task.cancelled = [this] { ShowSolveCancelled(); };
+  task.progress = [this](int permille) { m_solutionEdit.SetWindowText(SolvingText(permille)); };
+  RunTask(std::move(task));
 }
 
 void SolverDialog::EmptySolution() {

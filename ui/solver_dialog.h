@@ -9,7 +9,6 @@
 // the n box with a valid n puts the cursor back on (1, 1). Solve, Clear and
 // Version are the buttons.
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,9 +22,7 @@
 #include "ui/window/edit_box.h"
 #include "ui/window/icon.h"
 
-// How long Solve's exact reduction may work before Solve falls back to the
-// floating-point elimination.
-inline constexpr std::chrono::milliseconds kExactSolveBudget{5000};
+struct SolveJob;
 
 class SolverDialog : public Dialog {
  public:
@@ -74,8 +71,6 @@ class SolverDialog : public Dialog {
 
   // The texts of the listing and solution boxes, each for n = m_n.
   void RebuildEquationListing();
-  void SolveSystem();
-  void BuildSolutionLines();
   void ShowSolution();
 
   // The commands.
@@ -85,10 +80,6 @@ class SolverDialog : public Dialog {
   void OnSolve();
   void OnClear();
   void OnVersion();
-
-  // How long Solve's exact reduction may work before Solve falls back to
-  // the floating-point elimination.
-  void SetExactBudget(std::chrono::milliseconds budget) { exactBudget_ = budget; }
 
   // Whole systems through the clipboard, from the equation box: paste one
   // (all or nothing, with a message on failure), copy the system as a tab
@@ -128,18 +119,17 @@ class SolverDialog : public Dialog {
   double& CellRe();
   double& CellIm();
 
-  // Solve's reduction: exact within the budget (true), else SolveSystem.
-  bool SolveExactly();
-  void CopyExactFractions() const;
-  // The shown exact answer, as `compose` writes it, to the clipboard.
-  void CopyAnswer(const std::function<std::string(const ExactSolution&)>& compose) const;
+  // Solve's answer from its worker, or the message of a cancelled Solve.
+  void ShowSolveResults(const SolveJob& job);
+  void ShowSolveCancelled();
+  void CopyExactFractions();
+  // The shown exact answer, as `compose` writes it on a worker, to the clipboard.
+  void CopyAnswer(std::function<std::string(const ExactSolution&)> compose);
 
   EquationStore& store_;
-  // The exact answer shown in the solution box, for the fraction copy.
-  std::optional<ExactSolution> exact_;
-  std::chrono::milliseconds exactBudget_ = kExactSolveBudget;
-  // The exact reduction is running, and lets events through meanwhile.
-  bool solving_ = false;
+  // The exact answer shown in the solution box, for the fraction copy; the
+  // copy's worker shares it.
+  std::shared_ptr<const ExactSolution> exact_;
   PartBox real_{&m_realEdit, std::nullopt};
   PartBox imag_{&m_imagEdit, std::nullopt};
 

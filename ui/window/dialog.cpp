@@ -14,6 +14,7 @@
 #include "ui/window/application.h"
 #include "ui/window/dialog_widget.h"
 #include "ui/window/paint_context.h"
+#include "ui/window/task_runner.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ Dialog::Dialog(const DialogTemplate& layout, Dialog* parent) : layout_(layout), 
 
 Dialog::~Dialog() {
   ending_ = true;
+  tasks_.reset();
   delete widget_;  // its destructor clears widget_
 }
 
@@ -252,6 +254,7 @@ int Dialog::DoModal() {
 }
 
 void Dialog::EndDialog(int result) {
+  if (tasks_) tasks_->Cancel();
   result_ = result;
   ending_ = true;
   if (widget_ != nullptr) widget_->QDialog::done(result);
@@ -394,8 +397,16 @@ void Dialog::MapKillFocus(int number, std::function<void()> handler) {
   killFocus_[number] = std::move(handler);
 }
 
+bool Dialog::RunTask(DialogTask task) {
+  if (widget_ == nullptr || ending_) return false;
+  if (!tasks_) tasks_ = std::make_unique<TaskRunner>(widget_);
+  return tasks_->Start(std::move(task));
+}
+
+bool Dialog::TaskRunning() const { return tasks_ && tasks_->Running(); }
+
 void Dialog::DeliverClicked(int number) {
-  if (ending_) return;
+  if (ending_ || TaskRunning()) return;
   const auto it = clicked_.find(number);
   if (it != clicked_.end()) {
     const std::function<void()> handler = it->second;
@@ -408,7 +419,7 @@ void Dialog::DeliverClicked(int number) {
 }
 
 void Dialog::DeliverKillFocus(int number) {
-  if (ending_ || !guard_.Admit()) return;
+  if (ending_ || TaskRunning() || !guard_.Admit()) return;
   const auto it = killFocus_.find(number);
   if (it == killFocus_.end()) return;
   const std::function<void()> handler = it->second;

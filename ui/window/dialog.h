@@ -40,11 +40,13 @@
 #include "ui/window/key_message.h"
 #include "ui/window/kill_focus_guard.h"
 #include "ui/window/system_menu.h"
+#include "ui/window/task.h"
 #include "ui/window/window_handle.h"
 
 class PaintContext;
 class QWidget;
 class DialogWidget;
+class TaskRunner;
 
 // Results of a modal run.
 inline constexpr int kIdOk = 1;
@@ -146,6 +148,16 @@ class Dialog {
 
   KillFocusGuard& FocusGuard() { return guard_; }
 
+  // Long work off the window's thread (ui/window/task.h), one task at a
+  // time: false, and nothing started, while one runs or before Create.
+  // While it runs the dialog is busy: its window paints, moves and resizes,
+  // but takes no key, click, drop or menu, and no button or kill-focus
+  // handler runs (nothing is kept for later); from 0.2 s on the cursor
+  // shows it. Escape cancels the task, and so does the dialog's end (its
+  // close button), before the window goes.
+  bool RunTask(DialogTask task);
+  bool TaskRunning() const;
+
  protected:
   // Handlers for a click on push button `number` and for edit box `number`
   // losing the focus. A later mapping of the same number replaces the
@@ -177,6 +189,7 @@ class Dialog {
 
   const DialogTemplate& layout_;
   Dialog* parent_;
+  std::unique_ptr<TaskRunner> tasks_;
   DialogWidget* widget_ = nullptr;  // owned; deleted with the dialog
   SystemMenu systemMenu_;
   Icon bigIcon_;

@@ -32,6 +32,29 @@ bool BlockedByModalWindow(const QWidget* widget) {
   return true;
 }
 
+bool IsCommandInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::ContextMenu:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QWidget* InputTarget(QObject* object) {
+  if (object->isWidgetType()) return static_cast<QWidget*>(object);
+  QObject* parent = object->parent();
+  return parent != nullptr && parent->isWidgetType() ? static_cast<QWidget*>(parent) : nullptr;
+}
+
 namespace {
 
 // Keeps every window beneath an open modal window (a dialog's modal run, a
@@ -53,20 +76,11 @@ class ModalInputFilter : public QObject {
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
+    if (IsCommandInput(event->type()) || event->type() == QEvent::Wheel)
+      return BlockedByModalWindow(InputTarget(object));
     switch (event->type()) {
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-      case QEvent::ShortcutOverride:
-      case QEvent::Shortcut:
-      case QEvent::InputMethod:
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::Wheel:
-      case QEvent::ContextMenu:
-        return BlockedByModalWindow(WidgetOf(object));
       case QEvent::WindowActivate: {
-        QWidget* widget = WidgetOf(object);
+        QWidget* widget = InputTarget(object);
         if (widget == nullptr || !widget->isWindow() || !BlockedByModalWindow(widget)) return false;
         QPointer<QWidget> modal = QApplication::activeModalWidget();
         QTimer::singleShot(0, modal, [modal] {
@@ -80,15 +94,6 @@ class ModalInputFilter : public QObject {
       default:
         return false;
     }
-  }
-
- private:
-  // The widget an event is for: the object itself, or the widget that owns
-  // a shortcut object.
-  static QWidget* WidgetOf(QObject* object) {
-    if (object->isWidgetType()) return static_cast<QWidget*>(object);
-    QObject* parent = object->parent();
-    return parent != nullptr && parent->isWidgetType() ? static_cast<QWidget*>(parent) : nullptr;
   }
 };
 

@@ -150,6 +150,13 @@ class DialogWidget : public QDialog {
   QPointer<QWidget> systemMenu_;    // the last system menu opened
 };
 
+// Keys, typed text, clicks and menus: what a window beneath a modal one, or
+// a busy one, does not take.
+bool IsCommandInput(QEvent::Type type);
+// The widget an event is for: the object itself, or the widget that owns a
+// shortcut object.
+QWidget* InputTarget(QObject* object);
+
 // True when a modal window other than the one of `widget` (or one above it)
 // is open: the window of `widget` then takes no input.
 bool BlockedByModalWindow(const QWidget* widget);

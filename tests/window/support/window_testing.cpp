@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QWindow>
 
+#include <chrono>
+#include <thread>
+
 namespace window_testing {
 namespace {
 
@@ -41,6 +44,22 @@ QWindow* WindowOf(Dialog& dialog) {
   return w != nullptr ? w->windowHandle() : nullptr;
 }
 
+int gatesOpen = 0;  // WorkerGates alive
+
+// Input given while a task runs is dropped, and what the input started is
+// what the test looks at next: both wait for the task, unless a gate holds it.
+class Settled {
+ public:
+  explicit Settled(Dialog& dialog) : dialog_(dialog) { Wait(); }
+  ~Settled() { Wait(); }
+
+ private:
+  void Wait() {
+    if (gatesOpen == 0) WaitForTask(dialog_);
+  }
+  Dialog& dialog_;
+};
+
 }  // namespace
 
 bool Open(Dialog& dialog) {
@@ -58,6 +77,7 @@ void Activate(Dialog& dialog) {
 }
 
 void PressKeyCode(Dialog& dialog, int qtKey, unsigned modifiers) {
+  const Settled settled(dialog);
   QWindow* window = WindowOf(dialog);
   if (window == nullptr) return;
   QTest::keyClick(window, static_cast<Qt::Key>(qtKey), ToQt(modifiers));
@@ -68,6 +88,7 @@ void PressKey(Dialog& dialog, Key key, unsigned modifiers) {
 }
 
 void HoldKey(Dialog& dialog, Key key, int count, unsigned modifiers) {
+  const Settled settled(dialog);
   QWidget* root = dialog.Window();
   if (root == nullptr) return;
   const Qt::Key code = ToQt(key);
@@ -82,6 +103,7 @@ void HoldKey(Dialog& dialog, Key key, int count, unsigned modifiers) {
 }
 
 void TypeText(Dialog& dialog, const std::string& utf8) {
+  const Settled settled(dialog);
   QWidget* root = dialog.Window();
   if (root == nullptr) return;
   QWidget* target = QApplication::focusWidget();
@@ -110,12 +132,14 @@ void ReplaceText(Dialog& dialog, int number, const std::string& utf8) {
 }
 
 void Click(Dialog& dialog, int number) {
+  const Settled settled(dialog);
   QWidget* w = dialog.ControlWidget(number);
   if (w == nullptr) return;
   QTest::mouseClick(w, Qt::LeftButton, Qt::KeyboardModifiers(), w->rect().center());
 }
 
 void RightClick(Dialog& dialog, int x, int y) {
+  const Settled settled(dialog);
   QWidget* w = dialog.Window();
   if (w == nullptr) return;
   QTest::mouseClick(w, Qt::RightButton, Qt::KeyboardModifiers(), QPoint(x, y));
@@ -165,6 +189,62 @@ std::string SelectedText(const Dialog& dialog, int number) {
 }
 
 void ProcessEvents() { QApplication::processEvents(); }
+
+void WaitForTask(Dialog& dialog) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (dialog.TaskRunning() && std::chrono::steady_clock::now() < deadline) {
+    QApplication::processEvents();
+    if (dialog.TaskRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+WorkerGate::WorkerGate() : state_(std::make_shared<State>()) {
+  ++gatesOpen;
+  TaskWorkerHook hook;
+  hook.enter = [state = state_](const TaskControl& control) {
+    std::unique_lock lock(state->mutex);
+    ++state->entered;
+    state->changed.notify_all();
+    while (!state->open && !control.Cancelled()) {
+      state->changed.wait_for(lock, std::chrono::milliseconds(2));
+    }
+  };
+  hook.leave = [state = state_] {
+    std::lock_guard lock(state->mutex);
+    ++state->left;
+    state->changed.notify_all();
+  };
+  previous_ = SetTaskWorkerHook(std::move(hook));
+}
+
+WorkerGate::~WorkerGate() {
+  Open();
+  SetTaskWorkerHook(std::move(previous_));
+  --gatesOpen;
+}
+
+bool WorkerGate::WaitEntered(int count) {
+  std::unique_lock lock(state_->mutex);
+  return state_->changed.wait_for(lock, std::chrono::seconds(10),
+                                  [&] { return state_->entered >= count; });
+}
+
+bool WorkerGate::WaitLeft(int count) {
+  std::unique_lock lock(state_->mutex);
+  return state_->changed.wait_for(lock, std::chrono::seconds(10),
+                                  [&] { return state_->left >= count; });
+}
+
+int WorkerGate::Entered() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->entered;
+}
+
+void WorkerGate::Open() {
+  std::lock_guard lock(state_->mutex);
+  state_->open = true;
+  state_->changed.notify_all();
+}
 
 MessageBoxRecorder::MessageBoxRecorder() {
   previous_ = SetMessageBoxHandler([this](const MessageBoxRequest& request) {

@@ -3,19 +3,25 @@
 // Helpers for tests that drive dialogs of the window layer on Qt's
 // offscreen platform. Keys and clicks go the way the keyboard and the mouse
 // go (through the dialog's window, so mnemonics and shortcuts work), and
-// nothing here ever waits on a modal window.
+// nothing here ever waits on a modal window. Each of them returns once the
+// task it started (Dialog::RunTask) has been delivered, unless a WorkerGate
+// is holding workers.
 //
 // Link `qrv_window_testing`: it also provides main(), which creates the
 // QApplication (offscreen unless QT_QPA_PLATFORM says otherwise) and runs
 // GoogleTest.
 
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "ui/window/dialog.h"
 #include "ui/window/key_message.h"
 #include "ui/window/message_box.h"
+#include "ui/window/task.h"
 
 namespace window_testing {
 
@@ -63,6 +69,39 @@ std::string ControlText(const Dialog& dialog, int number);
 std::string SelectedText(const Dialog& dialog, int number);
 
 void ProcessEvents();
+// Processes events until the dialog's task has been delivered or cancelled.
+void WaitForTask(Dialog& dialog);
+
+// Holds the worker of every task started while it lives at the start of
+// its work, until Open() or the task's cancel; restores the previous hook
+// and opens when destroyed. Meanwhile the driving helpers do not wait for
+// tasks, so a test acts while one runs.
+class WorkerGate {
+ public:
+  WorkerGate();
+  ~WorkerGate();
+  WorkerGate(const WorkerGate&) = delete;
+  WorkerGate& operator=(const WorkerGate&) = delete;
+
+  // Until `count` workers in all have reached the gate; false after 10 s.
+  bool WaitEntered(int count = 1);
+  // Until `count` workers in all are past their work, their results on the
+  // way to the window's thread; false after 10 s.
+  bool WaitLeft(int count = 1);
+  void Open();
+  int Entered() const;
+
+ private:
+  struct State {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int entered = 0;
+    int left = 0;
+    bool open = false;
+  };
+  std::shared_ptr<State> state_;
+  TaskWorkerHook previous_;
+};
 
 // Records every message box instead of showing it; restores the previous
 // handler when destroyed. `onMessage`, when set, runs inside the box's
