@@ -135,7 +135,7 @@ bool SolverDialog::OnInitDialog() {
       {"元に戻す(&U)", [this] { return CanUndoSystem(); }, [this] { OnUndoSystem(); }},
       {"連立方程式を貼り付け(&P)", {}, [this] { OnPasteSystem(); }},
       {"連立方程式をコピー(&C)", validN, [this] { OnCopySystem(); }},
-      {"Octave/numpy 形式でコピー", validN, [this] { OnCopySystemMatrix(); }},
+      {"Octave/numpy 形式でコピー(&O)", validN, [this] { OnCopySystemMatrix(); }},
   });
   return true;  // the focus goes to the first tab stop, the n box
 }

@@ -24,8 +24,8 @@ using window_testing::kShift;
 namespace {
 
 const std::vector<std::string> kListingMenu = {
-    "元に戻す(&U)", "連立方程式を貼り付け(&P)", "連立方程式をコピー(&C)", "Octave/numpy 形式でコピー", "",
-    "切り取り(&T)", "コピー",                   "貼り付け",               "削除(&D)",                  "",
+    "元に戻す(&U)", "連立方程式を貼り付け(&P)", "連立方程式をコピー(&C)", "Octave/numpy 形式でコピー(&O)", "",
+    "切り取り(&T)", "コピー(&Y)",               "貼り付け(&S)",           "削除(&D)",                  "",
     "すべて選択(&A)"};
 
 // A 2 × 3 system and its listing.
@@ -282,7 +282,7 @@ TEST_F(ClipboardDialogTest, TheEquationBoxMenuOffersEachItemOnce) {
   RightClickListing();
   EXPECT_EQ(window_testing::PopupMenuItems(), kListingMenu);
   const std::vector<std::string> enabled = {"連立方程式を貼り付け(&P)", "連立方程式をコピー(&C)",
-                                            "Octave/numpy 形式でコピー", "すべて選択(&A)"};
+                                            "Octave/numpy 形式でコピー(&O)", "すべて選択(&A)"};
   EXPECT_EQ(window_testing::EnabledPopupMenuItems(), enabled);
   window_testing::ClosePopupMenus();
   // The part boxes keep their plain edit menu and their own paste.
@@ -363,7 +363,7 @@ TEST_F(ClipboardDialogTest, CopyPutsTheWholeSystemOnTheClipboard) {
   ChooseFromListingMenu("連立方程式をコピー(&C)");
   EXPECT_EQ(ClipboardText(), WriteSystemGrid(*store, 3));
   EXPECT_EQ(ClipboardText()->substr(0, 13), "0.1-1e-300i\t1");
-  ChooseFromListingMenu("Octave/numpy 形式でコピー");
+  ChooseFromListingMenu("Octave/numpy 形式でコピー(&O)");
   EXPECT_EQ(ClipboardText(), WriteSystemMatrix(*store, 3));
   // And back: the copied system pastes to the same entries.
   const DialogState before = State();

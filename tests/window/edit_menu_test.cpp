@@ -146,14 +146,15 @@ TEST_F(EditMenuTest, ProgramCommandsLeadTheMenuAndRunOnceItHasClosed) {
 
 TEST_F(EditMenuTest, TheBoxsOwnItemsGiveWayToProgramCommands) {
   // A command with the label of a box item stands for it; one with the
-  // mnemonic of a box item leaves that item without its mnemonic.
+  // mnemonic of a box item gives that item another letter, the first free
+  // one of its English name (Copy: C, O).
   bool undone = false;
   dialog->m_textEdit.SetMenuCommands({
       {"元に戻す(&U)", {}, [&] { undone = true; }},
       {"書き出し(&c)", {}, [] {}},
   });
   RightClickBox(kTextBox);
-  const std::vector<std::string> expected = {"元に戻す(&U)", "書き出し(&c)", "", "切り取り(&T)", "コピー",
+  const std::vector<std::string> expected = {"元に戻す(&U)", "書き出し(&c)", "", "切り取り(&T)", "コピー(&O)",
                                              "貼り付け(&P)", "削除(&D)", "", "すべて選択(&A)"};
   EXPECT_EQ(PopupMenuItems(), expected);
   ASSERT_TRUE(window_testing::PressPopupMenuKey(Qt::Key_U));

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 #include "ui/window/anchored_layout.h"
@@ -104,7 +105,20 @@ class ModalInputFilter : public QObject {
 bool ControlLink::OfferKey(QWidget* self, QEvent* event) {
   if (event->type() != QEvent::KeyPress || owner_ == nullptr) return false;
   owner_->MarkUnhandled(nullptr);
-  return owner_->OfferKey(self, static_cast<QKeyEvent*>(event));
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (owner_->OfferKey(self, key)) return true;
+  // Shift+F10 is the keyboard's context menu where there is no Menu key: it
+  // opens the control's menu where the Menu key would, at the caret.
+  if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+    QPoint at = self->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    if (!self->rect().contains(at)) at = self->rect().center();  // caret scrolled out of view
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, self->mapToGlobal(at),
+                           key->modifiers());
+    QApplication::sendEvent(self, &menu);
+    key->accept();
+    return true;
+  }
+  return false;
 }
 
 void ControlLink::MarkUnhandled(QEvent* event) {
@@ -196,13 +210,38 @@ void PopupEditMenu(QWidget* box, const std::vector<MenuCommand>& commands,
   if (!commands.empty()) menu->addSeparator();
   // The box's own items give way to the program's: an item with the same
   // label is left out (the program's undo stands for the box's), and one
-  // with the same mnemonic is shown without it, so each key chooses one item.
-  const auto add = [menu, &commands](const char* text, bool enabled, const std::function<void()>& run) {
+  // whose letter a program item has takes another, the first free one of its
+  // command's English name or else of the alphabet, so that every item has
+  // a letter and each letter chooses one item.
+  static const struct {
+    const char* text;
+    const char* letters;
+  } kBoxItems[] = {{"元に戻す(&U)", "UNDO"}, {"切り取り(&T)", "CUT"},  {"コピー(&C)", "COPY"},
+                   {"貼り付け(&P)", "PASTE"}, {"削除(&D)", "DELETE"}, {"すべて選択(&A)", "SELECTALL"}};
+  std::string taken;
+  for (const MenuCommand& command : commands) taken += Mnemonic(command.text);
+  for (const auto& item : kBoxItems) {
+    if (taken.find(Mnemonic(item.text)) == std::string::npos) taken += Mnemonic(item.text);
+  }
+  const auto add = [menu, &commands, &taken](const char* text, bool enabled,
+                                              const std::function<void()>& run) {
     std::string label = text;
-    for (const MenuCommand& command : commands) {
+    const auto clashes = [&label](const MenuCommand& command) {
+      return Mnemonic(command.text) == Mnemonic(label);
+    };
+    for (const MenuCommand& command : commands)
       if (command.text == label) return false;
-      const char mine = Mnemonic(label);
-      if (mine != 0 && Mnemonic(command.text) == mine) label = WithoutMnemonic(label);
+    if (std::any_of(commands.begin(), commands.end(), clashes)) {
+      std::string letters;
+      for (const auto& item : kBoxItems)
+        if (label == item.text) letters = item.letters;
+      letters += "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+      const std::size_t free = letters.find_first_not_of(taken);
+      label = WithoutMnemonic(label);
+      if (free != std::string::npos) {
+        taken += letters[free];
+        label += std::string("(&") + letters[free] + ")";
+      }
     }
     QAction* action = menu->addAction(QString::fromStdString(label));
     action->setEnabled(enabled);
