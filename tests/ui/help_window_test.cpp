@@ -3,6 +3,8 @@
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <functional>
@@ -30,6 +32,16 @@ class HelpWindowTest : public ::testing::Test {
   }
   QPlainTextEdit* Text() const {
     return qobject_cast<QPlainTextEdit*>(help->ControlWidget(IDC_HELP_TEXT));
+  }
+  // The lines the guide's paragraphs take at the box's width.
+  int WrappedLines() const {
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(Text()->document()->documentLayout());
+    int lines = 0;
+    for (QTextBlock b = Text()->document()->begin(); b.isValid(); b = b.next()) {
+      layout->ensureBlockLayout(b);
+      lines += b.layout()->lineCount();
+    }
+    return lines;
   }
 
   window_testing::MessageBoxRecorder messages;
@@ -77,14 +89,14 @@ TEST_F(HelpWindowTest, GrowsFromItsLayoutsSizeAndTheParagraphsRewrap) {
                                          DialogUnitsToPixelsY(layout.height, base)));
   window->resize(window->minimumSize());
   window_testing::ProcessEvents();
-  const int narrowLines = Text()->document()->documentLayout()->documentSize().height();
+  const int narrowLines = WrappedLines();
   const QRect narrowBox = Text()->geometry();
   window->resize(window->minimumSize() * 2);
   window_testing::ProcessEvents();
   EXPECT_EQ(Text()->geometry().size(), narrowBox.size() + window->minimumSize());
   EXPECT_EQ(Text()->horizontalScrollBar()->maximum(), 0);
   // Wider lines, fewer of them.
-  EXPECT_LT(Text()->document()->documentLayout()->documentSize().height(), narrowLines);
+  EXPECT_LT(WrappedLines(), narrowLines);
 }
 
 }  // namespace
