@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/complex.h"
+#include "core/exact_cells.h"
 
 inline constexpr int kStoreSize = 110;          // rows and columns of the square arrays
 inline constexpr int kWorkRows = 210;           // n + augmentedRank <= 200 rows used
@@ -24,6 +25,9 @@ struct EquationStore {
   // is the right-hand constant.
   Grid<double, kStoreSize, kStoreSize> enteredRe{};
   Grid<double, kStoreSize, kStoreSize> enteredIm{};
+  // The exact values typed into entered parts whose doubles do not hold
+  // them (1/3, 0.10000000000000001), at the same [e - 1][t - 1].
+  ExactCells enteredExact;
 
   // The augmented matrix handed to the solver (column n the constants).
   Grid<Complex, kStoreSize, kStoreSize> matrixA{};

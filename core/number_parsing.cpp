@@ -1,6 +1,7 @@
 #include "core/number_parsing.h"
 
 #include <cerrno>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <limits>
 #include <locale.h>
 
+#include "core/decimal_quotient.h"
 #include "core/utf8.h"
 
 namespace {
@@ -23,6 +25,7 @@ char AsciiTwin(long code) {
     case 0x30FC: return '-';  // the long vowel mark a Japanese input method types for minus
     case 0x2212: return '-';  // the minus sign
     case 0x3002: return '.';  // the ideographic full stop, typed for the point
+    case 0xFF0F: return '/';
     case 0xFF45: return 'e';
     case 0xFF25: return 'E';
     case 0x3000: return ' ';
@@ -47,6 +50,147 @@ std::string_view TrimBlanks(std::string_view s) {
 locale_t ClassicLocale() {
   static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
   return locale;
+}
+
+// Far beyond the exponent of any double: a larger one only says "huge".
+constexpr long long kExponentCap = 1'000'000'000'000'000;
+// An exact value below 10^-1000 is not kept: its double is zero, and an
+// exponent of its own size would cost the exact reduction as much.
+constexpr long long kLeastExactOrder = -1000;
+// Above 10^400 every value is beyond the range of double.
+constexpr long long kGreatestOrder = 400;
+
+// A decimal as typed, read exactly: ± digits · 10^exponent, the digits
+// without leading or trailing zeros (none for zero).
+struct DecimalForm {
+  bool negative = false;
+  std::string digits;
+  long long exponent = 0;
+  bool capped = false;  // the exponent's text was beyond kExponentCap
+};
+
+// Optional sign, digits with an optional point (at least one digit), an
+// optional exponent; nothing else.
+std::optional<DecimalForm> ReadDecimalForm(std::string_view s) {
+  DecimalForm form;
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) form.negative = s[i++] == '-';
+  int digits = 0;
+  long long fraction = 0;
+  bool point = false;
+  for (; i < s.size(); ++i) {
+    if (IsDigit(s[i])) {
+      ++digits;
+      if (point) ++fraction;
+      if (!form.digits.empty() || s[i] != '0') form.digits.push_back(s[i]);
+    } else if (s[i] == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  long long exponent = 0;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    int exponentDigits = 0;
+    for (; i < s.size() && IsDigit(s[i]); ++i) {
+      ++exponentDigits;
+      exponent = exponent * 10 + (s[i] - '0');
+      if (exponent > kExponentCap) {
+        exponent = kExponentCap;
+        form.capped = true;
+      }
+    }
+    if (exponentDigits == 0) return std::nullopt;
+    if (negative) exponent = -exponent;
+  }
+  if (i != s.size()) return std::nullopt;
+  // Leading zeros were never kept; each digit after the point is a tenth.
+  if (form.digits.empty()) return form;
+  form.exponent = exponent - fraction;
+  while (form.digits.back() == '0') {
+    form.digits.pop_back();
+    ++form.exponent;
+  }
+  return form;
+}
+
+// The order of magnitude of digits · 10^exponent: its value lies in
+// [10^(order - 1), 10^order).
+long long OrderOf(const std::string& digits, long long exponent) {
+  return exponent + static_cast<long long>(digits.size());
+}
+
+// The shortest decimal that reads back to the finite non-zero x, exactly.
+ExactNumber ShortestDecimal(double x) {
+  char text[64];
+  const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific).ptr;
+  const std::optional<DecimalForm> form = ReadDecimalForm(std::string_view(text, end - text));
+  ExactNumber value;
+  value.negative = form->negative;
+  value.numerator = form->digits;
+  value.exponent = form->exponent;
+  return value;
+}
+
+// The exact value to keep beside x: none where x's shortest decimal is it.
+std::optional<ExactNumber> ExactBeside(double x, ExactNumber exact) {
+  if (x != 0.0 && ShortestDecimal(x) == exact) return std::nullopt;
+  return exact;
+}
+
+std::optional<NumberReading> Fails(NumberFault fault, NumberFault* report) {
+  if (report != nullptr) *report = fault;
+  return std::nullopt;
+}
+
+std::optional<NumberReading> ReadDecimal(std::string_view token, NumberFault* fault) {
+  const std::optional<DecimalForm> form = ReadDecimalForm(token);
+  if (!form) return Fails(NumberFault::kNotANumber, fault);
+  // The double from strtod, which rounds correctly.
+  const std::string text(token);
+  char* end = nullptr;
+  errno = 0;
+  const double value = strtod_l(text.c_str(), &end, ClassicLocale());
+  if (end != text.c_str() + text.size()) return Fails(NumberFault::kNotANumber, fault);
+  if (!std::isfinite(value)) return Fails(NumberFault::kNotANumber, fault);  // beyond double
+  // An underflow (errno ERANGE, finite result) rounds as usual.
+  NumberReading reading;
+  reading.value = value;
+  if (!form->digits.empty() && OrderOf(form->digits, form->exponent) >= kLeastExactOrder) {
+    reading.exact = ExactBeside(value, {form->negative, form->digits, "1", form->exponent});
+  }
+  return reading;
+}
+
+std::optional<NumberReading> ReadFraction(std::string_view numeratorText,
+                                          std::string_view denominatorText, NumberFault* fault) {
+  const std::optional<DecimalForm> p = ReadDecimalForm(TrimBlanks(numeratorText));
+  const std::optional<DecimalForm> q = ReadDecimalForm(TrimBlanks(denominatorText));
+  if (!p || !q) return Fails(NumberFault::kNotANumber, fault);
+  if (q->digits.empty()) return Fails(NumberFault::kZeroDenominator, fault);
+  const bool negative = p->negative != q->negative;
+  NumberReading reading;
+  reading.value = negative ? -0.0 : 0.0;
+  if (p->digits.empty()) return reading;
+  // Two exponents beyond the cap leave their difference unknown.
+  if (p->capped && q->capped) return Fails(NumberFault::kNotANumber, fault);
+  const long long exponent = p->exponent - q->exponent;
+  const long long order =
+      exponent + static_cast<long long>(p->digits.size()) - static_cast<long long>(q->digits.size());
+  if (order > kGreatestOrder) return Fails(NumberFault::kNotANumber, fault);
+  if (order < kLeastExactOrder) return reading;  // zero, as a decimal that small reads
+  const DecimalQuotient quotient = DivideDecimals(p->digits, q->digits, exponent);
+  if (!std::isfinite(quotient.magnitude)) return Fails(NumberFault::kNotANumber, fault);
+  reading.value = negative ? -quotient.magnitude : quotient.magnitude;
+  ExactNumber exact = quotient.decimal ? *quotient.decimal
+                                       : ExactNumber{false, p->digits, q->digits, exponent};
+  exact.negative = negative;
+  reading.exact = ExactBeside(reading.value, std::move(exact));
+  return reading;
 }
 
 }  // namespace
@@ -92,44 +236,17 @@ std::optional<int> ParseInteger(std::string_view utf8) {
   return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-std::optional<double> ParseNumber(std::string_view utf8) {
+std::optional<NumberReading> ReadNumber(std::string_view utf8, NumberFault* fault) {
   const std::optional<std::string> folded = FoldFullWidthForms(utf8);
-  if (!folded) return std::nullopt;
+  if (!folded) return Fails(NumberFault::kNotANumber, fault);
   const std::string_view s = TrimBlanks(*folded);
-  // Check the whole form here; the conversion itself is left to strtod,
-  // which rounds correctly.
-  std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  int digits = 0;
-  while (i < s.size() && IsDigit(s[i])) {
-    ++i;
-    ++digits;
-  }
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && IsDigit(s[i])) {
-      ++i;
-      ++digits;
-    }
-  }
-  if (digits == 0) return std::nullopt;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    ++i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    int exponentDigits = 0;
-    while (i < s.size() && IsDigit(s[i])) {
-      ++i;
-      ++exponentDigits;
-    }
-    if (exponentDigits == 0) return std::nullopt;
-  }
-  if (i != s.size()) return std::nullopt;
+  const std::size_t slash = s.find('/');
+  if (slash == std::string_view::npos) return ReadDecimal(s, fault);
+  return ReadFraction(s.substr(0, slash), s.substr(slash + 1), fault);
+}
 
-  const std::string token(s);
-  char* end = nullptr;
-  errno = 0;
-  const double value = strtod_l(token.c_str(), &end, ClassicLocale());
-  if (end != token.c_str() + token.size()) return std::nullopt;
-  if (!std::isfinite(value)) return std::nullopt;  // beyond the range of double
-  return value;  // an underflow (errno ERANGE, finite result) rounds as usual
+std::optional<double> ParseNumber(std::string_view utf8) {
+  const std::optional<NumberReading> reading = ReadNumber(utf8);
+  if (!reading) return std::nullopt;
+  return reading->value;
 }

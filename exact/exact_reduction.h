@@ -3,7 +3,8 @@
 // Solve over the Gaussian rationals: the ranks and the general solution that
 // the elimination of solver/ would give if every operation were exact, for
 // the system in store.matrixA as Solve has filled it, each part taken as
-// the shortest decimal that reads back to its double.
+// its exact value in store.enteredExact where it has one, else as the
+// shortest decimal that reads back to its double.
 
 #include <optional>
 

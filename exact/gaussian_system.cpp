@@ -28,11 +28,83 @@ ShortestDecimal ShortestDecimalOf(double x) {
   return {digits, exponent - fraction};
 }
 
+namespace {
+
+// One part as ± numerator / denominator · 10^exponent.
+struct ExactPart {
+  Fmpz numerator;
+  Fmpz denominator{1};
+  long long exponent = 0;
+};
+
+ExactPart ExactPartOf(const ExactNumber* exact, double x) {
+  ExactPart part;
+  if (exact == nullptr) {
+    const ShortestDecimal decimal = ShortestDecimalOf(x);
+    fmpz_set_si(part.numerator.get(), static_cast<slong>(decimal.digits));
+    part.exponent = decimal.exponent;
+    return part;
+  }
+  fmpz_set_str(part.numerator.get(), exact->numerator.c_str(), 10);
+  if (exact->negative) fmpz_neg(part.numerator.get(), part.numerator.get());
+  fmpz_set_str(part.denominator.get(), exact->denominator.c_str(), 10);
+  part.exponent = exact->exponent;
+  return part;
+}
+
+// Row i when some of its parts hold exact values: scaled by the least
+// common multiple of the denominators and the power of ten that makes every
+// part an integer.
+void ReadExactRow(const EquationStore& store, int i, int n, GaussianSystem& system) {
+  std::vector<ExactPart> row;
+  row.reserve(std::size_t(2 * (n + 1)));
+  for (int j = 0; j <= n; ++j) {
+    row.push_back(ExactPartOf(store.enteredExact.Find(i, j, CellPart::kRe), store.matrixA[i][j].re));
+    row.push_back(ExactPartOf(store.enteredExact.Find(i, j, CellPart::kIm), store.matrixA[i][j].im));
+  }
+  Fmpz multiple(1), scale;
+  long long lowest = 0;
+  bool any = false;
+  for (const ExactPart& part : row) {
+    if (fmpz_is_zero(part.numerator.get())) continue;
+    fmpz_lcm(multiple.get(), multiple.get(), part.denominator.get());
+    lowest = any ? std::min(lowest, part.exponent) : part.exponent;
+    any = true;
+  }
+  for (int j = 0; j <= n; ++j) {
+    for (int k = 0; k < 2; ++k) {
+      const ExactPart& part = row[std::size_t(2 * j + k)];
+      if (fmpz_is_zero(part.numerator.get())) continue;
+      fmpz* target = k == 0 ? system.re.at(i, j) : system.im.at(i, j);
+      fmpz_divexact(scale.get(), multiple.get(), part.denominator.get());
+      fmpz_mul(target, scale.get(), part.numerator.get());
+      fmpz_set_ui(scale.get(), 10);
+      fmpz_pow_ui(scale.get(), scale.get(), static_cast<ulong>(part.exponent - lowest));
+      fmpz_mul(target, target, scale.get());
+    }
+  }
+}
+
+bool RowHasExactParts(const ExactCells& cells, int i, int n) {
+  for (int j = 0; j <= n; ++j) {
+    if (cells.Find(i, j, CellPart::kRe) != nullptr || cells.Find(i, j, CellPart::kIm) != nullptr) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 GaussianSystem ReadGaussianSystem(const EquationStore& store, int n) {
   GaussianSystem system(n);
   std::vector<ShortestDecimal> row(2 * (n + 1));
   Fmpz scale;
   for (int i = 0; i < n; ++i) {
+    if (!store.enteredExact.Empty() && RowHasExactParts(store.enteredExact, i, n)) {
+      ReadExactRow(store, i, n, system);
+      continue;
+    }
     int lowest = INT_MAX;
     for (int j = 0; j <= n; ++j) {
       row[2 * j] = ShortestDecimalOf(store.matrixA[i][j].re);

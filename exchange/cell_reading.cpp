@@ -16,23 +16,23 @@ std::size_t ImaginarySign(std::string_view body) {
     std::size_t q = p;
     while (q > 0 && IsTextBlank(body[q - 1])) --q;
     if (q == 0) return std::string_view::npos;
-    if (body[q - 1] == 'e' || body[q - 1] == 'E') continue;
+    if (body[q - 1] == 'e' || body[q - 1] == 'E' || body[q - 1] == '/') continue;
     return p;
   }
   return std::string_view::npos;
 }
 
 // A part: an optional sign, perhaps blanks ("- 1"), and a number text.
-std::optional<double> ReadPart(std::string_view text) {
+std::optional<NumberReading> ReadPart(std::string_view text) {
   text = TrimTextBlanks(text);
   if (text.size() >= 2 && IsSign(text[0]) && IsTextBlank(text[1])) {
     const std::string_view rest = TrimTextBlanks(text.substr(1));
     if (IsSign(rest.front())) return std::nullopt;
     std::string joined(1, text[0]);
     joined += rest;
-    return ParseNumber(joined);
+    return ReadNumber(joined);
   }
-  return ParseNumber(text);
+  return ReadNumber(text);
 }
 
 }  // namespace
@@ -45,16 +45,20 @@ std::string_view TrimTextBlanks(std::string_view s) {
   return s.substr(begin, end - begin);
 }
 
-std::optional<Complex> ReadComplexCell(std::string_view folded) {
+std::optional<Complex> ReadComplexCell(std::string_view folded, ExactParts* exact) {
+  ExactParts ignored;
+  ExactParts& parts = exact != nullptr ? *exact : ignored;
+  parts = {};
   std::string_view s = TrimTextBlanks(folded);
   if (s.size() >= 2 && s.front() == '(' && s.back() == ')') {
     s = TrimTextBlanks(s.substr(1, s.size() - 2));
   }
   if (s.empty()) return std::nullopt;
   if (!IsImaginaryUnit(s.back())) {
-    const std::optional<double> re = ReadPart(s);
+    std::optional<NumberReading> re = ReadPart(s);
     if (!re) return std::nullopt;
-    return Complex{*re, 0.0};
+    parts.re = std::move(re->exact);
+    return Complex{re->value, 0.0};
   }
 
   std::string_view body = s.substr(0, s.size() - 1);
@@ -67,9 +71,10 @@ std::optional<Complex> ReadComplexCell(std::string_view folded) {
   double re = 0.0;
   std::string_view imText = body;
   if (const std::size_t split = ImaginarySign(body); split != std::string_view::npos) {
-    const std::optional<double> parsed = ReadPart(body.substr(0, split));
+    std::optional<NumberReading> parsed = ReadPart(body.substr(0, split));
     if (!parsed) return std::nullopt;
-    re = *parsed;
+    re = parsed->value;
+    parts.re = std::move(parsed->exact);
     imText = body.substr(split);
   }
   // The imaginary part: a sign, perhaps blanks, and a magnitude that may be
@@ -82,9 +87,15 @@ std::optional<Complex> ReadComplexCell(std::string_view folded) {
   double im = 1.0;
   if (!imText.empty()) {
     if (IsSign(imText.front())) return std::nullopt;
-    const std::optional<double> parsed = ParseNumber(imText);
+    std::optional<NumberReading> parsed = ReadNumber(imText);
     if (!parsed) return std::nullopt;
-    im = *parsed;
+    im = parsed->value;
+    if (parsed->exact) parts.im = negative ? Negated(*parsed->exact) : *parsed->exact;
   }
   return Complex{re, negative ? -im : im};
+}
+
+void KeepExactParts(ExactCells& cells, int row, int column, ExactParts parts) {
+  if (parts.re) cells.Set(row, column, CellPart::kRe, std::move(parts.re));
+  if (parts.im) cells.Set(row, column, CellPart::kIm, std::move(parts.im));
 }

@@ -11,12 +11,14 @@ namespace {
 struct Term {
   int unknown;
   Complex coefficient;
+  ExactParts exact;
 };
 
 struct Equation {
   int number = 0;
   std::vector<Term> terms;
   Complex constant;
+  ExactParts constantExact;
 };
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -37,7 +39,7 @@ std::optional<int> ReadIndex(std::string_view text) {
 // The coefficient in front of an unknown: nothing or a lone sign (1, -1), a
 // signed number or imaginary number ("-2.5", "+3i", "-i"), or a signed
 // parenthesised complex number ("+(2-3i)").
-std::optional<Complex> ReadCoefficient(std::string_view text, bool first) {
+std::optional<Complex> ReadCoefficient(std::string_view text, bool first, ExactParts& exact) {
   text = TrimTextBlanks(text);
   bool negative = false;
   std::string_view rest = text;
@@ -49,14 +51,16 @@ std::optional<Complex> ReadCoefficient(std::string_view text, bool first) {
   }
   if (rest.empty()) return Complex{negative ? -1.0 : 1.0, 0.0};
   if (rest.front() == '(') {
-    const std::optional<Complex> value = ReadComplexCell(rest);
+    const std::optional<Complex> value = ReadComplexCell(rest, &exact);
     if (!value || !negative) return value;
+    if (exact.re) exact.re = Negated(*exact.re);
+    if (exact.im) exact.im = Negated(*exact.im);
     return Complex{-value->re, -value->im};
   }
   // The sign goes with the number, so that "-3i" has the real part +0.
   std::string signedText = negative ? "-" : "";
   signedText += rest;
-  return ReadComplexCell(signedText);
+  return ReadComplexCell(signedText, &exact);
 }
 
 std::string RangeMessage(const std::string& what) {
@@ -92,7 +96,7 @@ std::string ReadEquationLine(const TextLine& line, Equation& equation) {
   const std::string_view left = TrimTextBlanks(rest.substr(0, equals));
   const std::string_view right = TrimTextBlanks(rest.substr(equals + 1));
 
-  const std::optional<Complex> constant = ReadComplexCell(right);
+  const std::optional<Complex> constant = ReadComplexCell(right, &equation.constantExact);
   if (!constant) return where + "の右辺" + Quoted(right) + "は数値として読めません。";
   equation.constant = *constant;
 
@@ -114,7 +118,9 @@ std::string ReadEquationLine(const TextLine& line, Equation& equation) {
              std::to_string(kMaxPastedEquations) + "] までです。";
     }
     const std::string_view coefficientText = left.substr(pos, name - pos);
-    const std::optional<Complex> coefficient = ReadCoefficient(coefficientText, equation.terms.empty());
+    ExactParts exact;
+    const std::optional<Complex> coefficient =
+        ReadCoefficient(coefficientText, equation.terms.empty(), exact);
     if (!coefficient) {
       return where + "の x[" + std::to_string(*unknown) + "] の係数" +
              Quoted(TrimTextBlanks(coefficientText)) + "は数値として読めません。";
@@ -122,7 +128,7 @@ std::string ReadEquationLine(const TextLine& line, Equation& equation) {
     for (const Term& term : equation.terms) {
       if (term.unknown == *unknown) return where + "に x[" + std::to_string(*unknown) + "] が 2 回あります。";
     }
-    equation.terms.push_back({*unknown, *coefficient});
+    equation.terms.push_back({*unknown, *coefficient, std::move(exact)});
     pos = close + 1;
   }
   return {};
@@ -163,9 +169,13 @@ SystemReading ReadListing(const std::vector<TextLine>& lines) {
   PastedSystem& system = reading.system;
   system.n = n;
   system.cells.assign(std::size_t(n) * std::size_t(n + 1), Complex{});
-  for (const Equation& equation : equations) {
-    for (const Term& term : equation.terms) system.At(equation.number, term.unknown) = term.coefficient;
+  for (Equation& equation : equations) {
+    for (Term& term : equation.terms) {
+      system.At(equation.number, term.unknown) = term.coefficient;
+      KeepExactParts(system.exact, equation.number - 1, term.unknown - 1, std::move(term.exact));
+    }
     system.At(equation.number, n + 1) = equation.constant;
+    KeepExactParts(system.exact, equation.number - 1, n, std::move(equation.constantExact));
   }
   reading.ok = true;
   return reading;

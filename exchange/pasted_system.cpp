@@ -10,4 +10,5 @@ void StoreSystem(const PastedSystem& system, EquationStore& store) {
       store.enteredIm[i][j] = value.im;
     }
   }
+  store.enteredExact = system.exact;
 }

@@ -12,6 +12,8 @@
 struct PastedSystem {
   int n = 0;
   std::vector<Complex> cells;  // equation e, term t at (e - 1) * (n + 1) + (t - 1)
+  // The exact values of the parts whose doubles do not hold them, at [e - 1][t - 1].
+  ExactCells exact;
 
   Complex& At(int equation, int term) { return cells[Index(equation, term)]; }
   const Complex& At(int equation, int term) const { return cells[Index(equation, term)]; }
@@ -29,6 +31,7 @@ struct SystemReading {
   std::string error;  // UTF-8, one or more sentences in the program's language
 };
 
-// Stores the system as the entered coefficients and zeroes every other
-// entered cell, so that no older coefficient comes back when n grows later.
+// Stores the system as the entered coefficients, with its exact values, and
+// zeroes every other entered cell, so that no older coefficient comes back
+// when n grows later.
 void StoreSystem(const PastedSystem& system, EquationStore& store);

@@ -87,14 +87,18 @@ SystemReading RowsToSystem(const std::vector<TextRow>& rows) {
   // The values first: a text that is no system at all ("hello") is told what
   // it holds rather than how many values it lacks.
   std::vector<Complex> cells;
-  for (const TextRow& row : rows) {
+  ExactCells exact;
+  for (std::size_t e = 0; e < n; ++e) {
+    const TextRow& row = rows[e];
     for (std::size_t k = 0; k < row.cells.size(); ++k) {
       const std::string_view cell = row.cells[k];
       const auto where = [&] { return LineName(row.number) + "の " + Count(k + 1) + " 番目の値"; };
       if (cell.empty()) return Failure(where() + "が空です。");
-      const std::optional<Complex> value = ReadComplexCell(cell);
+      ExactParts parts;
+      const std::optional<Complex> value = ReadComplexCell(cell, &parts);
       if (!value) return Failure(where() + Quoted(cell) + "は数値として読めません。");
       cells.push_back(*value);
+      KeepExactParts(exact, int(e), int(k), std::move(parts));
     }
   }
 
@@ -114,6 +118,7 @@ SystemReading RowsToSystem(const std::vector<TextRow>& rows) {
   SystemReading reading;
   reading.system.n = int(n);
   reading.system.cells = std::move(cells);
+  reading.system.exact = std::move(exact);
   reading.ok = true;
   return reading;
 }

@@ -13,6 +13,8 @@ std::shared_ptr<SolveJob> PrepareSolve(const EquationStore& store, int n) {
       job->store->matrixA[i][j].set(store.enteredRe[i][j], store.enteredIm[i][j]);
     }
   }
+  // The exact values of fractions and long decimals, which the reduction reads.
+  job->store->enteredExact = store.enteredExact;
   return job;
 }
 

@@ -20,7 +20,7 @@ struct SolveJob {
 };
 
 // On the window's thread: a job over rows 0 .. n-1, columns 0 .. n of the
-// entered arrays, 1 <= n <= 100.
+// entered arrays and their exact values, 1 <= n <= 100.
 std::shared_ptr<SolveJob> PrepareSolve(const EquationStore& store, int n);
 
 // On the worker: the exact reduction and, after an answer, the solution lines.

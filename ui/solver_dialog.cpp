@@ -59,6 +59,7 @@ SolverDialog::SolverDialog(EquationStore& store, Dialog* parent)
 struct SolverDialog::SystemSnapshot {
   Grid<double, kStoreSize, kStoreSize> enteredRe;
   Grid<double, kStoreSize, kStoreSize> enteredIm;
+  ExactCells enteredExact;
   int n;
   int currentEquation;
   int currentTerm;
@@ -82,19 +83,19 @@ void SolverDialog::DoDataExchange(DataExchange& dx) {
   if (IsValidN(m_n)) lastValidN_ = m_n;
   dx.Text(IDC_N, m_n);
   dx.MinMaxInt(m_n, 1, kMaxUnknowns);
-  dx.Text(IDC_REAL, m_real);
+  dx.Text(IDC_REAL, m_real, real_.readExact);
   TakeExactValue(dx, real_, m_real);
   dx.Text(IDC_EQUATION_LABEL, m_equationText);
   dx.Text(IDC_TERM_LABEL, m_termText);
-  dx.Text(IDC_IMAG, m_imag);
+  dx.Text(IDC_IMAG, m_imag, imag_.readExact);
   TakeExactValue(dx, imag_, m_imag);
 }
 
-void SolverDialog::TakeExactValue(const DataExchange& dx, const PartBox& part,
-                                  double& member) const {
+void SolverDialog::TakeExactValue(const DataExchange& dx, PartBox& part, double& member) const {
   if (dx.IsSaving() && part.shownValue && !part.box->IsModified() &&
       dx.Result().WasRead(part.box->ControlNumber())) {
     member = *part.shownValue;
+    part.readExact = part.shownExact;
   }
 }
 
@@ -261,8 +262,8 @@ bool SolverDialog::CommitCoefficient() {
   const ExchangeResult result = UpdateData(true);
   // Only a part that this exchange read is stored: after a failure the other
   // member may still hold a value read at another cell.
-  if (result.WasRead(IDC_IMAG)) CellIm() = m_imag;
-  if (result.WasRead(IDC_REAL)) CellRe() = m_real;
+  if (result.WasRead(IDC_IMAG)) StorePart(CellPart::kIm, m_imag, imag_.readExact);
+  if (result.WasRead(IDC_REAL)) StorePart(CellPart::kRe, m_real, real_.readExact);
   RebuildEquationListing();
   return result.succeeded;
 }
@@ -308,8 +309,8 @@ void SolverDialog::PreviousTerm() {
 }
 
 void SolverDialog::ShowCoefficientAtCursor() {
-  ShowPart(real_, CellRe());
-  ShowPart(imag_, CellIm());
+  ShowPart(real_, CellRe(), CellExact(CellPart::kRe));
+  ShowPart(imag_, CellIm(), CellExact(CellPart::kIm));
 }
 
 void SolverDialog::SetEquationLabel(int equation) {
@@ -342,17 +343,19 @@ void SolverDialog::DescribeCursor() {
   m_imagEdit.SetAccessibleDescription(cell + " 虚部");
 }
 
-void SolverDialog::ShowPart(PartBox& part, double value, const std::string& text) {
+void SolverDialog::ShowPart(PartBox& part, double value, const std::string& text,
+                            const ExactNumber* exact) {
   part.box->SetWindowText(text);  // also clears the box's modified flag
   part.shownValue = value;
+  part.shownExact = exact != nullptr ? std::optional<ExactNumber>(*exact) : std::nullopt;
   // A box rewritten under the user's caret (Up, Down, a paste, an undo, or
   // its own commit with the focus still or again in it) has its new text
   // selected, so the next key typed replaces it instead of joining it.
   if (part.box->HasFocus()) part.box->SelectAll();
 }
 
-void SolverDialog::ShowPart(PartBox& part, double value) {
-  ShowPart(part, value, FormatNumber(value));
+void SolverDialog::ShowPart(PartBox& part, double value, const ExactNumber* exact) {
+  ShowPart(part, value, FormatNumber(value), exact);
 }
 
 double& SolverDialog::CellRe() {
@@ -361,6 +364,15 @@ double& SolverDialog::CellRe() {
 
 double& SolverDialog::CellIm() {
   return store_.enteredIm[store_.currentEquation - 1][store_.currentTerm - 1];
+}
+
+const ExactNumber* SolverDialog::CellExact(CellPart part) const {
+  return store_.enteredExact.Find(store_.currentEquation - 1, store_.currentTerm - 1, part);
+}
+
+void SolverDialog::StorePart(CellPart part, double value, std::optional<ExactNumber> exact) {
+  (part == CellPart::kRe ? CellRe() : CellIm()) = value;
+  store_.enteredExact.Set(store_.currentEquation - 1, store_.currentTerm - 1, part, std::move(exact));
 }
 
 // --- Listing and solution -----------------------------------------------------
@@ -430,10 +442,11 @@ void SolverDialog::OnKillFocusImag() { CommitPart(imag_); }
 bool SolverDialog::CommitPart(PartBox& part) {
   const bool real = &part == &real_;
   const ExchangeResult result = UpdateData(true);
-  double& cell = real ? CellRe() : CellIm();
-  if (result.WasRead(part.box->ControlNumber())) cell = real ? m_real : m_imag;
+  if (result.WasRead(part.box->ControlNumber())) {
+    StorePart(part.part, real ? m_real : m_imag, part.readExact);
+  }
   RebuildEquationListing();
-  ShowPart(part, cell);
+  ShowPart(part, real ? CellRe() : CellIm(), CellExact(part.part));
   return result.succeeded;
 }
 
@@ -453,6 +466,7 @@ void SolverDialog::OnClear() {
       store_.enteredIm[i][j] = 0.0;
     }
   }
+  store_.enteredExact.DropBlock(m_n, m_n + 1);
   ResetCursor();
   EmptySolution();
   m_listingEdit.SetWindowText("");
@@ -499,6 +513,7 @@ std::unique_ptr<SolverDialog::SystemSnapshot> SolverDialog::TakeSnapshot() const
   auto saved = std::make_unique<SystemSnapshot>();
   saved->enteredRe = store_.enteredRe;
   saved->enteredIm = store_.enteredIm;
+  saved->enteredExact = store_.enteredExact;
   saved->n = m_n;
   saved->currentEquation = store_.currentEquation;
   saved->currentTerm = store_.currentTerm;
@@ -518,7 +533,8 @@ void SolverDialog::KeepForUndo(std::unique_ptr<SystemSnapshot> before) {
     return std::memcmp(a.data(), b.data(), sizeof a) == 0;
   };
   const bool unchanged = same(before->enteredRe, store_.enteredRe) &&
-                         same(before->enteredIm, store_.enteredIm) && before->n == m_n &&
+                         same(before->enteredIm, store_.enteredIm) &&
+                         before->enteredExact == store_.enteredExact && before->n == m_n &&
                          before->currentEquation == store_.currentEquation &&
                          before->currentTerm == store_.currentTerm;
   if (!unchanged) undo_ = std::move(before);
@@ -561,6 +577,7 @@ void SolverDialog::OnUndoSystem() {
   const std::unique_ptr<SystemSnapshot> saved = std::move(undo_);
   store_.enteredRe = saved->enteredRe;
   store_.enteredIm = saved->enteredIm;
+  store_.enteredExact = saved->enteredExact;
   m_n = saved->n;
   m_nEdit.SetWindowText(std::to_string(m_n));
   store_.currentEquation = saved->currentEquation;

@@ -91,24 +91,29 @@ class SolverDialog : public Dialog {
   bool CanUndoSystem() const { return undo_ != nullptr; }
 
  private:
-  // A part box and what the program last wrote into it: the exact value
-  // behind the number text, kept until the user edits the box.
+  // A part box and what the program last wrote into it: the double behind
+  // the number text and the part's exact value beside it, kept until the
+  // user edits the box; and the exact value the last exchange read.
   struct PartBox {
     EditBox* box;
+    CellPart part;
     std::optional<double> shownValue;
+    std::optional<ExactNumber> shownExact;
+    std::optional<ExactNumber> readExact;
   };
 
   // Writes the number text of `value` into a part box and remembers the
   // value behind the text.
-  void ShowPart(PartBox& part, double value, const std::string& text);
-  void ShowPart(PartBox& part, double value);
+  void ShowPart(PartBox& part, double value, const std::string& text,
+                const ExactNumber* exact = nullptr);
+  void ShowPart(PartBox& part, double value, const ExactNumber* exact);
   // The commit of one part box, made when it loses the focus and by Enter:
   // stores its part at the cursor and rewrites the box; false when the
   // exchange failed (its message has been shown).
   bool CommitPart(PartBox& part);
   // After the exchange has read a part box: an untouched box stands for the
   // exact value last written into it, not for its rounded text.
-  void TakeExactValue(const DataExchange& dx, const PartBox& part, double& member) const;
+  void TakeExactValue(const DataExchange& dx, PartBox& part, double& member) const;
 
   void SetEquationLabel(int equation);
   void SetTermLabel(int term);
@@ -118,6 +123,10 @@ class SolverDialog : public Dialog {
 
   double& CellRe();
   double& CellIm();
+  // A part of the cell at the cursor: its exact value, and the store of a
+  // double with the exact value that goes with it (or none).
+  const ExactNumber* CellExact(CellPart part) const;
+  void StorePart(CellPart part, double value, std::optional<ExactNumber> exact);
 
   // Solve's answer from its worker, or the message of a cancelled Solve.
   void ShowSolveResults(const SolveJob& job);
@@ -130,8 +139,8 @@ class SolverDialog : public Dialog {
   // The exact answer shown in the solution box, for the fraction copy; the
   // copy's worker shares it.
   std::shared_ptr<const ExactSolution> exact_;
-  PartBox real_{&m_realEdit, std::nullopt};
-  PartBox imag_{&m_imagEdit, std::nullopt};
+  PartBox real_{&m_realEdit, CellPart::kRe, std::nullopt, std::nullopt, std::nullopt};
+  PartBox imag_{&m_imagEdit, CellPart::kIm, std::nullopt, std::nullopt, std::nullopt};
 
   // The listing in the equation box, so that a rebuild rewrites only the
   // equations that changed.

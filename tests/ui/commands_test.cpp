@@ -248,7 +248,7 @@ TEST_F(SolverDialogTest, ExitWithARejectedPartStaysOpen) {
   EXPECT_TRUE(dialog->IsOpen());
   EXPECT_EQ(MessageCount(), 1u);
   EXPECT_EQ(LastMessage(),
-            "数値を入力してください。\r\n係数の実部には 1 つの数値を入力してください（例: 2.5、-3、1e-4）。");
+            "数値を入力してください。\r\n係数の実部には 1 つの数値を入力してください（例: 2.5、-3、1e-4、1/3）。");
 }
 
 TEST_F(SolverDialogTest, EscapeClosesWithoutAnExchange) {

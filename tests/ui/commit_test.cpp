@@ -293,18 +293,18 @@ TEST_F(SolverDialogTest, APartBoxThatIsNotANumberShowsTheStoredValueAgain) {
   Press(Key::Tab);
   EXPECT_EQ(MessageCount(), 1u);
   EXPECT_EQ(LastMessage(),
-            "数値を入力してください。\r\n係数の実部には 1 つの数値を入力してください（例: 2.5、-3、1e-4）。");
+            "数値を入力してください。\r\n係数の実部には 1 つの数値を入力してください（例: 2.5、-3、1e-4、1/3）。");
   EXPECT_EQ(Re(1, 1), 3.0);
   EXPECT_EQ(Text(IDC_REAL), "3");
   EXPECT_EQ(Focus(), IDC_REAL);
 }
 
 // The second line of a part box's message names the box and shows what it
-// takes; a decimal comma is told apart.
+// takes; a decimal comma and a zero denominator are told apart.
 TEST_F(SolverDialogTest, APartBoxsMessageSaysWhichBoxAndWhatItTakes) {
   const std::string kFirst = "数値を入力してください。\r\n";
-  const std::string kRealForm = "係数の実部には 1 つの数値を入力してください（例: 2.5、-3、1e-4）。";
-  const std::string kImagForm = "係数の虚部には 1 つの数値を入力してください（例: 2.5、-3、1e-4）。";
+  const std::string kRealForm = "係数の実部には 1 つの数値を入力してください（例: 2.5、-3、1e-4、1/3）。";
+  const std::string kImagForm = "係数の虚部には 1 つの数値を入力してください（例: 2.5、-3、1e-4、1/3）。";
   const struct {
     int box;
     const char* text;
@@ -319,6 +319,11 @@ TEST_F(SolverDialogTest, APartBoxsMessageSaysWhichBoxAndWhatItTakes) {
       {IDC_REAL, "1,5,5", kRealForm},
       {IDC_IMAG, ",", kImagForm},
       {IDC_REAL, "", kRealForm},
+      {IDC_REAL, "1/0", "係数の実部の分数の分母には 0 以外の数を入力してください（例: 1/3）。"},
+      {IDC_IMAG, "-2.5 / 0.0e7", "係数の虚部の分数の分母には 0 以外の数を入力してください（例: 1/3）。"},
+      {IDC_REAL, "1,5/3", "係数の実部の小数点は「.」です（例: 1.5）。"},
+      {IDC_IMAG, "1/2/3", kImagForm},
+      {IDC_REAL, "x/0", kRealForm},
   };
   CommitN("1");
   for (const auto& c : cases) {

@@ -32,7 +32,7 @@ inline constexpr const char* kOutOfRangeMessage =
     "1 から 100 までの整数を入力してください。\r\n"
     "この欄には 1 から 100 までの整数を 1 つ入力してください（例: 3）。";
 inline constexpr const char* kNotANumberMessage =
-    "数値を入力してください。\r\nこの欄には 1 つの数値を入力してください（例: 2.5、-3、1e-4）。";
+    "数値を入力してください。\r\nこの欄には 1 つの数値を入力してください（例: 2.5、-3、1e-4、1/3）。";
 
 const DialogTemplate& TestDialogLayout();
 // A second, small layout with only an OK button (like a version box).

@@ -84,21 +84,31 @@ void DataExchange::Text(int number, int& value) {
 }
 
 void DataExchange::Text(int number, double& value) {
+  std::optional<ExactNumber> exact;
+  Text(number, value, exact);
+}
+
+void DataExchange::Text(int number, double& value, std::optional<ExactNumber>& exact) {
   if (Failed()) return;
   lastControl_ = number;
   EditBox box = BoxOf(dialog_, number);
   if (saving_) {
     const std::string text = box.GetWindowText();
-    const std::optional<double> parsed = ParseNumber(text);
+    NumberFault fault = NumberFault::kNotANumber;
+    std::optional<NumberReading> parsed = ReadNumber(text, &fault);
     if (!parsed) {
       const std::string name = BoxName(dialog_, number);
-      Fail(number, std::string(kNotANumber) + "\r\n" +
-                       (HasDecimalComma(text)
-                            ? name + "の小数点は「.」です（例: 1.5）。"
-                            : name + "には 1 つの数値を入力してください（例: 2.5、-3、1e-4）。"));
+      std::string form = name + "には 1 つの数値を入力してください（例: 2.5、-3、1e-4、1/3）。";
+      if (fault == NumberFault::kZeroDenominator) {
+        form = name + "の分数の分母には 0 以外の数を入力してください（例: 1/3）。";
+      } else if (HasDecimalComma(text)) {
+        form = name + "の小数点は「.」です（例: 1.5）。";
+      }
+      Fail(number, std::string(kNotANumber) + "\r\n" + form);
       return;
     }
-    value = *parsed;
+    value = parsed->value;
+    exact = std::move(parsed->exact);
   } else {
     // 15 significant digits, shortest of %e and %f, whatever the locale.
     char text[64];

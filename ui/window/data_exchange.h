@@ -17,11 +17,15 @@
 // "数値を入力してください。" (not a number); each with a second line, after
 // "\r\n", that names the box (by its accessible name in the layout) and
 // shows the accepted form, e.g. "係数の実部には 1 つの数値を入力してください
-// （例: 2.5、-3、1e-4）。". A number written with a decimal comma ("1,5") is
-// told that the decimal point is ".".
+// （例: 2.5、-3、1e-4、1/3）。". A number written with a decimal comma ("1,5") is
+// told that the decimal point is ".", a fraction with a zero denominator
+// ("1/0") that the denominator must not be 0.
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/exact_number.h"
 
 class Dialog;
 class EditBox;
@@ -55,6 +59,9 @@ class DataExchange {
   void Text(int number, int& value);
   void Text(int number, double& value);
   void Text(int number, std::string& value);
+  // A number and, saving, its exact value where its double does not hold
+  // it (a fraction, a long decimal), else nullopt.
+  void Text(int number, double& value, std::optional<ExactNumber>& exact);
 
   // Saving only: fails unless lo <= value <= hi, blaming the box of the
   // Text call just before it.
