@@ -54,8 +54,9 @@ locale_t ClassicLocale() {
 
 // Far beyond the exponent of any double: a larger one only says "huge".
 constexpr long long kExponentCap = 1'000'000'000'000'000;
-// An exact value below 10^-1000 is not kept: its double is zero, and an
-// exponent of its own size would cost the exact reduction as much.
+// An exact value below 10^-1000 (an order of magnitude of -1000 or less)
+// is not kept: its double is zero, and an exponent of its own size would
+// cost the exact reduction as much.
 constexpr long long kLeastExactOrder = -1000;
 // Above 10^400 every value is beyond the range of double.
 constexpr long long kGreatestOrder = 400;
@@ -160,7 +161,7 @@ std::optional<NumberReading> ReadDecimal(std::string_view token, NumberFault* fa
   // An underflow (errno ERANGE, finite result) rounds as usual.
   NumberReading reading;
   reading.value = value;
-  if (!form->digits.empty() && OrderOf(form->digits, form->exponent) >= kLeastExactOrder) {
+  if (!form->digits.empty() && OrderOf(form->digits, form->exponent) > kLeastExactOrder) {
     reading.exact = ExactBeside(value, {form->negative, form->digits, "1", form->exponent});
   }
   return reading;
@@ -182,7 +183,7 @@ std::optional<NumberReading> ReadFraction(std::string_view numeratorText,
   const long long order =
       exponent + static_cast<long long>(p->digits.size()) - static_cast<long long>(q->digits.size());
   if (order > kGreatestOrder) return Fails(NumberFault::kNotANumber, fault);
-  if (order < kLeastExactOrder) return reading;  // zero, as a decimal that small reads
+  if (order <= kLeastExactOrder) return reading;  // zero, as a decimal that small reads
   const DecimalQuotient quotient = DivideDecimals(p->digits, q->digits, exponent);
   if (!std::isfinite(quotient.magnitude)) return Fails(NumberFault::kNotANumber, fault);
   reading.value = negative ? -quotient.magnitude : quotient.magnitude;

@@ -32,7 +32,7 @@ std::optional<double> ParseNumber(std::string_view utf8);
 
 // A number's double and, where that double's shortest decimal is not the
 // number as typed (1/3, 0.10000000000000001, 1e-400), its exact value. A
-// value below 10^-1000 is zero without one.
+// value below 10^-1000 (a fraction: below about that) is zero without one.
 struct NumberReading {
   double value = 0.0;
   std::optional<ExactNumber> exact;

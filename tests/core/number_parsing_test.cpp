@@ -186,10 +186,120 @@ TEST(ParseNumber, IgnoresTheProgramLocale) {
   std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
+// --- Fractions and long decimals, exactly --------------------------------------
+
+ExactNumber Exact(bool negative, const char* numerator, const char* denominator, long long exponent) {
+  return ExactNumber{negative, numerator, denominator, exponent};
+}
+
+struct ExactCase {
+  std::string text;
+  double value;
+  std::optional<ExactNumber> exact;  // none where the double's shortest decimal is the value
+};
+
+TEST(ReadNumber, ReadsFractionsAndLongDecimalsExactly) {
+  const std::string longOne = "1." + std::string(400, '0') + "1";
+  // The operands of each division below are doubles exactly, so the IEEE
+  // quotient is the correctly rounded one.
+  const ExactCase cases[] = {
+      {"1/3", 1.0 / 3.0, Exact(false, "1", "3", 0)},
+      {"-2.5/7", -2.5 / 7.0, Exact(true, "25", "7", -1)},
+      {"1e3/3", 1000.0 / 3.0, Exact(false, "1", "3", 3)},
+      {"22/7", 22.0 / 7.0, Exact(false, "22", "7", 0)},
+      {"0.1/3", 1.0 / 30.0, Exact(false, "1", "3", -1)},
+      {"1/-3", -1.0 / 3.0, Exact(true, "1", "3", 0)},
+      {"-1/-3", 1.0 / 3.0, Exact(false, "1", "3", 0)},
+      {" 1 / 3 ", 1.0 / 3.0, Exact(false, "1", "3", 0)},
+      {"１／３", 1.0 / 3.0, Exact(false, "1", "3", 0)},
+      {"ー２。５／７", -2.5 / 7.0, Exact(true, "25", "7", -1)},
+      {"700/0.21", 70000.0 / 21.0, Exact(false, "7", "21", 4)},
+      // A quotient whose digits end is a decimal.
+      {"1/4", 0.25, std::nullopt},
+      {"3/3", 1.0, std::nullopt},
+      {"-1/8e2", -0.00125, std::nullopt},
+      {"1e-400/1e-400", 1.0, std::nullopt},
+      {"1e400/1e399", 10.0, std::nullopt},
+      {"9007199254740993/9007199254740992", 1.0,  // 1 + 2^-53, halfway: ties to even
+       Exact(false, "100000000000000011102230246251565404236316680908203125", "1", -53)},
+      // Decimals with more digits than a double keeps.
+      {"0.10000000000000001", 0.1, Exact(false, "10000000000000001", "1", -17)},
+      {"0.1000000000000000055511151231257827021181583404541015625", 0.1,
+       Exact(false, "1000000000000000055511151231257827021181583404541015625", "1", -55)},
+      {longOne, 1.0, Exact(false, ("1" + std::string(400, '0') + "1").c_str(), "1", -401)},
+      {"9007199254740993", 9007199254740992.0, Exact(false, "9007199254740993", "1", 0)},
+      {"1e-400", 0.0, Exact(false, "1", "1", -400)},
+      // What the double holds needs no exact value.
+      {"0.1", 0.1, std::nullopt},
+      {"0.30000000000000004", 0.30000000000000004, std::nullopt},
+      {"001.500e1", 15.0, std::nullopt},
+      {"5e-324", std::numeric_limits<double>::denorm_min(), std::nullopt},
+      {"4.9406564584124654e-324", std::numeric_limits<double>::denorm_min(),
+       Exact(false, "49406564584124654", "1", -340)},
+      // Below 10^-1000 a value is zero, without an exact value.
+      {"9.99e-1001", 0.0, std::nullopt},
+      {"1e-1000", 0.0, Exact(false, "1", "1", -1000)},
+      {"1e-1200/3", 0.0, std::nullopt},
+  };
+  for (const ExactCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::optional<NumberReading> reading = ReadNumber(c.text);
+    ASSERT_TRUE(reading);
+    EXPECT_EQ(reading->value, c.value);
+    EXPECT_EQ(reading->exact, c.exact);
+    EXPECT_EQ(ParseNumber(c.text), c.value);
+  }
+}
+
+TEST(ReadNumber, KeepsTheSignOfAZeroQuotientAndOfATinyValue) {
+  for (const char* text : {"-0/5", "0/-5", "-0.0/7e3"}) {
+    const std::optional<NumberReading> zero = ReadNumber(text);
+    ASSERT_TRUE(zero) << text;
+    EXPECT_EQ(zero->value, 0.0) << text;
+    EXPECT_TRUE(std::signbit(zero->value)) << text;
+    EXPECT_EQ(zero->exact, std::nullopt) << text;
+  }
+  const std::optional<NumberReading> tiny = ReadNumber("-1e-400");
+  ASSERT_TRUE(tiny);
+  EXPECT_TRUE(std::signbit(tiny->value));
+  EXPECT_EQ(tiny->exact, Exact(true, "1", "1", -400));
+}
+
+TEST(ReadNumber, TellsAZeroDenominatorFromOtherTexts) {
+  const struct {
+    const char* text;
+    NumberFault fault;
+  } cases[] = {
+      {"1/0", NumberFault::kZeroDenominator},
+      {"0/0", NumberFault::kZeroDenominator},
+      {"-3 / 0.000", NumberFault::kZeroDenominator},
+      {"1/-0e5", NumberFault::kZeroDenominator},
+      {"１／０", NumberFault::kZeroDenominator},
+      {"1/", NumberFault::kNotANumber},
+      {"/3", NumberFault::kNotANumber},
+      {"1/2/3", NumberFault::kNotANumber},
+      {"1//3", NumberFault::kNotANumber},
+      {"x/0", NumberFault::kNotANumber},
+      {"1/3i", NumberFault::kNotANumber},
+      {"(1)/3", NumberFault::kNotANumber},
+      {"1/3e-310", NumberFault::kNotANumber},  // beyond double
+      {"1e99999999999999999999/1e99999999999999999999", NumberFault::kNotANumber},
+      {"1e309", NumberFault::kNotANumber},
+      {"abc", NumberFault::kNotANumber},
+  };
+  for (const auto& c : cases) {
+    NumberFault fault = c.fault == NumberFault::kNotANumber ? NumberFault::kZeroDenominator
+                                                            : NumberFault::kNotANumber;
+    EXPECT_EQ(ReadNumber(c.text, &fault), std::nullopt) << c.text;
+    EXPECT_EQ(fault, c.fault) << c.text;
+    EXPECT_EQ(ParseNumber(c.text), std::nullopt) << c.text;
+  }
+}
+
 TEST(FoldFullWidthForms, ReplacesOnlyTheListedForms) {
   EXPECT_EQ(FoldFullWidthForms("１２３．４５ｅ－６Ｅ＋"), std::optional<std::string>("123.45e-6E+"));
   EXPECT_EQ(FoldFullWidthForms("\u3000"), std::optional<std::string>(" "));
-  EXPECT_EQ(FoldFullWidthForms("ー−。"), std::optional<std::string>("--."));
+  EXPECT_EQ(FoldFullWidthForms("ー−。／"), std::optional<std::string>("--./"));
   // The long vowel mark inside a word is folded too; the word is no number.
   EXPECT_EQ(FoldFullWidthForms("データ"), std::optional<std::string>("デ-タ"));
   // Other full-width letters and the kana stay as they are.
