@@ -119,10 +119,11 @@ std::optional<DecimalForm> ReadDecimalForm(std::string_view s) {
   return form;
 }
 
-// The order of magnitude of digits · 10^exponent: its value lies in
-// [10^(order - 1), 10^order).
-long long OrderOf(const std::string& digits, long long exponent) {
-  return exponent + static_cast<long long>(digits.size());
+// The order of magnitude of an exact value: a decimal lies in
+// [10^(order - 1), 10^order), a fraction within a factor of ten of that.
+long long OrderOf(const ExactNumber& value) {
+  return value.exponent + static_cast<long long>(value.numerator.size()) -
+         static_cast<long long>(value.denominator.size()) + 1;
 }
 
 // The shortest decimal that reads back to the finite non-zero x, exactly.
@@ -137,8 +138,10 @@ ExactNumber ShortestDecimal(double x) {
   return value;
 }
 
-// The exact value to keep beside x: none where x's shortest decimal is it.
+// The exact value to keep beside x: none where x's shortest decimal is it,
+// nor for a value too small to keep.
 std::optional<ExactNumber> ExactBeside(double x, ExactNumber exact) {
+  if (OrderOf(exact) <= kLeastExactOrder) return std::nullopt;
   if (x != 0.0 && ShortestDecimal(x) == exact) return std::nullopt;
   return exact;
 }
@@ -161,7 +164,7 @@ std::optional<NumberReading> ReadDecimal(std::string_view token, NumberFault* fa
   // An underflow (errno ERANGE, finite result) rounds as usual.
   NumberReading reading;
   reading.value = value;
-  if (!form->digits.empty() && OrderOf(form->digits, form->exponent) > kLeastExactOrder) {
+  if (!form->digits.empty()) {
     reading.exact = ExactBeside(value, {form->negative, form->digits, "1", form->exponent});
   }
   return reading;
@@ -180,10 +183,10 @@ std::optional<NumberReading> ReadFraction(std::string_view numeratorText,
   // Two exponents beyond the cap leave their difference unknown.
   if (p->capped && q->capped) return Fails(NumberFault::kNotANumber, fault);
   const long long exponent = p->exponent - q->exponent;
-  const long long order =
-      exponent + static_cast<long long>(p->digits.size()) - static_cast<long long>(q->digits.size());
+  const long long order = OrderOf({false, p->digits, q->digits, exponent});
   if (order > kGreatestOrder) return Fails(NumberFault::kNotANumber, fault);
-  if (order <= kLeastExactOrder) return reading;  // zero, as a decimal that small reads
+  // Far too small for a double or an exact value: zero, as such a decimal reads.
+  if (order < kLeastExactOrder - 2) return reading;
   const DecimalQuotient quotient = DivideDecimals(p->digits, q->digits, exponent);
   if (!std::isfinite(quotient.magnitude)) return Fails(NumberFault::kNotANumber, fault);
   reading.value = negative ? -quotient.magnitude : quotient.magnitude;
