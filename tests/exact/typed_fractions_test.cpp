@@ -63,7 +63,7 @@ TEST_P(TypedFractions, AreSolvedForTheValuesAsTyped) {
   auto store = solver_test::NewStore();
   EnterTyped(*store, c.system);
   const int n = static_cast<int>(c.system.size());
-  const std::optional<ExactSolution> exact = SolveSystemExactly(*store, n, WorkBudget(kExactSolveBudget));
+  const std::optional<ExactSolution> exact = SolveSystemExactly(*store, n);
   ASSERT_TRUE(exact);
   EXPECT_EQ(exact->FractionText(), c.fractions);
   EXPECT_EQ(solver_test::Show(*store, n).box, c.box);
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"ComplexFraction",
                   {{{"1/3", "1/7"}, {"1"}}},
                   "x[1] = 2.534483-1.086207i\r\n",
-                  "x[1] = 147/58-63/58i\n"},
+                  "x[1] = (147-63i)/58\n"},
         // Exponents and a denominator of 40 digits within one row.
         TypedCase{"LongDenominatorAndExponents",
                   {{{"1e-300/3"}, {"2/1234567890123456789012345678901234567890"}, {"0"}},

@@ -36,8 +36,7 @@ class FractionEntryTest : public SolverDialogTest {
     const QPoint centre = box->mapTo(dialog->Window(), box->rect().center());
     window_testing::RightClick(*dialog, centre.x(), centre.y());
     if (!window_testing::ChoosePopupMenuItem("厳密解を分数でコピー(&F)")) return "(no copy)";
-    QTest::qWait(0);
-    window_testing::ProcessEvents();
+    window_testing::WaitForTask(*dialog);  // the copy is written on a worker
     return ClipboardText().value_or("");
   }
 
