@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/exchange/exchange_test_support.h"
@@ -71,9 +72,10 @@ std::optional<std::map<std::string, std::vector<std::vector<Complex>>>> ReadMatr
         p = end + 1;
       }
       rows.back().push_back(cell);
-      if (std::string(p, 2) == ", ") {
+      const std::string_view rest(p);
+      if (rest.substr(0, 2) == ", ") {
         p += 2;
-      } else if (std::string(p, 3) == ";\n ") {
+      } else if (rest.substr(0, 3) == ";\n ") {
         p += 3;
         rows.emplace_back();
       } else if (*p != '\0') {
