@@ -103,6 +103,7 @@ struct Solved {
   int augmentedRank;
   int coefficientRank;
   std::string fractions;
+  std::string sympy;
   std::unique_ptr<Grid<Complex, kStoreSize, kStoreSize>> shown;
 };
 
@@ -112,7 +113,7 @@ Solved SolveExactly(const ExactSystem& s) {
   auto exact = SolveSystemExactly(*store, s.n);
   EXPECT_TRUE(exact);
   if (!exact) return {};
-  return {store->augmentedRank, store->coefficientRank, exact->FractionText(),
+  return {store->augmentedRank, store->coefficientRank, exact->FractionText(), exact->SymPyText(),
           std::make_unique<Grid<Complex, kStoreSize, kStoreSize>>(store->solution)};
 }
 
@@ -125,6 +126,10 @@ void ExpectGeneralSolution(const ExactSystem& s, int rank) {
   ASSERT_TRUE(lines) << solved.fractions;
   ExpectSolves(s, *lines, s.n - rank);
   ExpectNearest(*solved.shown, *lines, s.n - rank);
+  // The SymPy copy reads back to the same exact answer.
+  const auto sympy = fraction_reader::ReadSymPyCopy(solved.sympy);
+  ASSERT_TRUE(sympy) << solved.sympy;
+  EXPECT_TRUE(*sympy == *lines);
 }
 
 TEST(RandomSystems, RankDeficientOnesHaveNMinusRankParametersAndSolveExactly) {
