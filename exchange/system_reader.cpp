@@ -125,10 +125,12 @@ SystemReading RowsToSystem(const std::vector<TextRow>& rows) {
 
 }  // namespace
 
+std::string TooLargePasteMessage() {
+  return "貼り付けるテキストが大きすぎます。8 MB（" + Count(kMaxPasteBytes) + " バイト）までです。";
+}
+
 SystemReading ReadSystemText(std::string_view utf8) {
-  if (utf8.size() > kMaxPasteBytes) {
-    return Failure("貼り付けるテキストが大きすぎます。8 MB（" + Count(kMaxPasteBytes) + " バイト）までです。");
-  }
+  if (utf8.size() > kMaxPasteBytes) return Failure(TooLargePasteMessage());
   std::string error;
   std::optional<std::vector<TextLine>> lines = SplitLines(utf8, error);
   if (!lines) return Failure(error);

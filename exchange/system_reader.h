@@ -24,6 +24,7 @@
 // its matrix row.
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "exchange/pasted_system.h"
@@ -38,3 +39,7 @@ inline constexpr std::size_t kMaxPasteLineBytes = 640u * 1024u;
 inline constexpr std::size_t kMaxPasteLines = 65536;
 
 SystemReading ReadSystemText(std::string_view utf8);
+
+// The refusal of a text above kMaxPasteBytes, also for one refused from its
+// size before it was read.
+std::string TooLargePasteMessage();

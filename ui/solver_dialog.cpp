@@ -541,14 +541,27 @@ void SolverDialog::KeepForUndo(std::unique_ptr<SystemSnapshot> before) {
 }
 
 void SolverDialog::OnPasteSystem() {
+  ReadClipboardForPaste(*this, kMaxPasteBytes,
+                        [this](const ClipboardReading& clip) { PasteSystem(clip); });
+}
+
+void SolverDialog::PasteSystem(const ClipboardReading& clip) {
   // No exchange: the pasted system replaces whatever the boxes hold, also a
   // half-typed text that is no number.
-  const std::optional<std::string> text = ClipboardText(kMaxPasteBytes);
-  if (!text) {
-    ShowWarning("クリップボードにテキストがありません。");
-    return;
+  switch (clip.status) {
+    case ClipboardStatus::Text:
+      break;
+    case ClipboardStatus::NoText:
+      ShowWarning("クリップボードにテキストがありません。");
+      return;
+    case ClipboardStatus::NoAnswer:
+      ShowWarning("クリップボードの内容を受け取れませんでした。");
+      return;
+    case ClipboardStatus::TooLarge:
+      ShowWarning(TooLargePasteMessage());
+      return;
   }
-  const SystemReading reading = ReadSystemText(*text);
+  const SystemReading reading = ReadSystemText(clip.text);
   if (!reading.ok) {
     ShowWarning(reading.error);
     return;

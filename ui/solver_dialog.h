@@ -18,6 +18,7 @@
 #include "core/equation_store.h"
 #include "exact/exact_solution.h"
 #include "ui/shown_listing.h"
+#include "ui/window/clipboard_source.h"
 #include "ui/window/dialog.h"
 #include "ui/window/edit_box.h"
 #include "ui/window/icon.h"
@@ -158,6 +159,8 @@ class SolverDialog : public Dialog {
   std::unique_ptr<SystemSnapshot> TakeSnapshot() const;
   void KeepForUndo(std::unique_ptr<SystemSnapshot> before);
   void ShowWarning(const std::string& text);
+  // The paste itself, once the clipboard has been read.
+  void PasteSystem(const ClipboardReading& clip);
   // The solution box and the exact answer behind it, both gone.
   void EmptySolution();
   std::unique_ptr<SystemSnapshot> undo_;

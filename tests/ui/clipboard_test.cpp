@@ -206,6 +206,52 @@ TEST_F(ClipboardDialogTest, AFailedPasteChangesNothingAndSaysWhy) {
   }
 }
 
+TEST_F(ClipboardDialogTest, AnOwnerThatDoesNotAnswerOrAHugeClipboardChangesNothing) {
+  StartWithASolvedSystem();
+  const struct {
+    ClipboardStatus status;
+    const char* message;
+  } cases[] = {
+      {ClipboardStatus::NoAnswer, "クリップボードの内容を受け取れませんでした。"},
+      {ClipboardStatus::TooLarge, "貼り付けるテキストが大きすぎます。8 MB（8388608 バイト）までです。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const DialogState before = State();
+    const std::size_t messagesBefore = MessageCount();
+    window_testing::ClipboardStandIn owner({c.status, {}});
+    {
+      window_testing::WorkerGate gate;
+      window_testing::PressKeyCode(*dialog, Qt::Key_V, kControl);
+      ASSERT_TRUE(gate.WaitEntered());
+      // Busy while the owner is asked.
+      QTRY_VERIFY_WITH_TIMEOUT(QApplication::overrideCursor() != nullptr, 5000);
+      EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    }
+    window_testing::WaitForTask(*dialog);
+    EXPECT_EQ(owner.reads, 1);
+    EXPECT_EQ(owner.limit, kMaxPasteBytes);
+    ASSERT_EQ(MessageCount(), messagesBefore + 1);
+    EXPECT_EQ(LastMessage(), c.message);
+    EXPECT_TRUE(State() == before);
+    EXPECT_FALSE(dialog->CanUndoSystem());
+  }
+  // Escape while the owner is asked gives the paste up without a word.
+  const DialogState before = State();
+  const std::size_t messagesBefore = MessageCount();
+  window_testing::ClipboardStandIn owner({ClipboardStatus::Text, kPastedGrid});
+  window_testing::WorkerGate gate;
+  window_testing::PressKeyCode(*dialog, Qt::Key_V, kControl);
+  ASSERT_TRUE(gate.WaitEntered());
+  window_testing::PressKey(*dialog, Key::Escape);
+  gate.Open();
+  ASSERT_TRUE(gate.WaitLeft());
+  window_testing::ProcessEvents();
+  EXPECT_EQ(MessageCount(), messagesBefore);
+  EXPECT_TRUE(State() == before);
+  EXPECT_TRUE(dialog->IsOpen());
+}
+
 TEST_F(ClipboardDialogTest, UndoBringsBackTheSystemBeforeAPaste) {
   StartWithASolvedSystem();
   const DialogState before = State();

@@ -9,11 +9,7 @@
 
 #include <algorithm>
 
-#include <QImage>
-#include <QMimeData>
-
 #include "tests/window/test_dialog.h"
-#include "ui/window/clipboard.h"
 
 namespace {
 
@@ -188,27 +184,6 @@ TEST_F(EditMenuTest, ARightClickRefusedTheFocusOpensNoMenu) {
     EXPECT_EQ(Focus(), kTextBox);
   }
   EXPECT_EQ(messages.messages.size(), before);
-}
-
-TEST(Clipboard, ALimitedReadStopsJustPastTheLimit) {
-  SetClipboardText("12345");
-  EXPECT_EQ(ClipboardText(5), "12345");
-  EXPECT_EQ(ClipboardText(4), "12345");
-  EXPECT_EQ(ClipboardText(2), "123");
-  SetClipboardText("解なし");  // three bytes a character
-  EXPECT_EQ(ClipboardText(9), "解なし");
-  EXPECT_EQ(ClipboardText(3).value().size(), 4u);
-  QApplication::clipboard()->setMimeData(new QMimeData);
-  EXPECT_EQ(ClipboardText(10), std::nullopt);
-}
-
-TEST(Clipboard, TextGoesThroughAsUtf8AndOtherContentIsNoText) {
-  SetClipboardText("x[1] = 1/2\n解なし");
-  EXPECT_EQ(ClipboardText(), "x[1] = 1/2\n解なし");
-  auto* image = new QMimeData;
-  image->setImageData(QImage(2, 2, QImage::Format_RGB32));
-  QApplication::clipboard()->setMimeData(image);
-  EXPECT_EQ(ClipboardText(), std::nullopt);
 }
 
 }  // namespace

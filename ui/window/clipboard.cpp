@@ -4,6 +4,68 @@
 #include <QClipboard>
 #include <QMimeData>
 
+#include <memory>
+
+#include "ui/window/dialog.h"
+#include "ui/window/task.h"
+#include "ui/window/x11_clipboard.h"
+
+namespace {
+
+ClipboardReading TooLarge() { return {ClipboardStatus::TooLarge, {}}; }
+
+// Invalid sequences become U+FFFD, as in the toolkit's own conversion.
+std::string Utf8Of(const char* data, std::size_t size) {
+  return QString::fromUtf8(data, qsizetype(size)).toStdString();
+}
+
+ClipboardReading TextOf(const X11ClipboardData& data, std::size_t limit) {
+  if (data.status != ClipboardStatus::Text) return {data.status, {}};
+  std::string utf8 =
+      data.latin1 ? QString::fromLatin1(data.bytes.data(), qsizetype(data.bytes.size())).toStdString()
+                  : Utf8Of(data.bytes.data(), data.bytes.size());
+  // A Latin-1 text grows in UTF-8.
+  if (utf8.size() > limit) return TooLarge();
+  return {ClipboardStatus::Text, std::move(utf8)};
+}
+
+// The toolkit's view of the clipboard, on the window's thread: the
+// program's own data, and other programs' on platforms without a reader of
+// our own.
+ClipboardReading ReadThroughToolkit(std::size_t limit) {
+  const QClipboard* clipboard = QApplication::clipboard();
+  const QMimeData* data = clipboard->mimeData();
+  if (data == nullptr) return {};
+  // Another program's UTF-8 as it came: its size is known before it is
+  // turned into a string.
+  const QString utf8Format = QStringLiteral("text/plain;charset=utf-8");
+  if (!clipboard->ownsClipboard() && data->hasFormat(utf8Format)) {
+    const QByteArray bytes = data->data(utf8Format);
+    if (std::size_t(bytes.size()) > limit) return TooLarge();
+    return {ClipboardStatus::Text, Utf8Of(bytes.constData(), std::size_t(bytes.size()))};
+  }
+  if (!data->hasText()) return {};
+  const QString text = data->text();
+  // Every UTF-16 unit takes at least one byte of UTF-8.
+  if (std::size_t(text.size()) > limit) return TooLarge();
+  std::string utf8 = text.toStdString();
+  if (utf8.size() > limit) return TooLarge();
+  return {ClipboardStatus::Text, std::move(utf8)};
+}
+
+ClipboardSource*& CurrentSource() {
+  static ClipboardSource* source = nullptr;
+  return source;
+}
+
+}  // namespace
+
+ClipboardSource* SetClipboardSource(ClipboardSource* source) {
+  ClipboardSource* previous = CurrentSource();
+  CurrentSource() = source;
+  return previous;
+}
+
 void SetClipboardText(const std::string& utf8) {
   QApplication::clipboard()->setText(QString::fromStdString(utf8));
 }
@@ -14,13 +76,27 @@ std::optional<std::string> ClipboardText() {
   return data->text().toStdString();
 }
 
-std::optional<std::string> ClipboardText(std::size_t limit) {
-  const QMimeData* data = QApplication::clipboard()->mimeData();
-  if (data == nullptr || !data->hasText()) return std::nullopt;
-  const QString text = data->text();
-  // Every UTF-16 unit takes at least one byte of UTF-8.
-  const qsizetype units = std::min<qsizetype>(text.size(), qsizetype(limit) + 1);
-  std::string utf8 = QStringView(text).first(units).toUtf8().toStdString();
-  if (utf8.size() > limit + 1) utf8.resize(limit + 1);
-  return utf8;
+bool ReadClipboardForPaste(Dialog& dialog, std::size_t limit,
+                           std::function<void(ClipboardReading)> done) {
+  ClipboardSource* standIn = CurrentSource();
+  // Another program's clipboard on X11 is read by our own reader, which can
+  // tell an owner that does not answer and stops at the limit.
+  const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb") &&
+                   !QApplication::clipboard()->ownsClipboard();
+  if (standIn == nullptr && !x11) {
+    done(ReadThroughToolkit(limit));
+    return true;
+  }
+  return dialog.RunTask(MakeTask<std::optional<ClipboardReading>>(
+      [standIn, limit](TaskControl& task) -> std::optional<ClipboardReading> {
+        const auto cancelled = [&task] { return task.Cancelled(); };
+        if (standIn != nullptr) return standIn->ReadText(limit, cancelled);
+        const std::optional<X11ClipboardData> data = ReadX11Clipboard(limit, cancelled);
+        if (!data) return std::nullopt;
+        return TextOf(*data, limit);
+      },
+      [done = std::move(done), limit](std::optional<ClipboardReading> reading) {
+        // No display to be reached: the toolkit's reading after all.
+        done(reading ? std::move(*reading) : ReadThroughToolkit(limit));
+      }));
 }

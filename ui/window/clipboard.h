@@ -3,15 +3,25 @@
 // The system clipboard's text.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+
+#include "ui/window/clipboard_source.h"
+
+class Dialog;
 
 void SetClipboardText(const std::string& utf8);
 
 // The clipboard's text, UTF-8; nullopt when it holds no text.
 std::optional<std::string> ClipboardText();
 
-// The same, but of a text longer than `limit` bytes only the first
-// `limit` + 1 bytes (perhaps ending inside a character): enough to tell that
-// it is too long, without converting all of it.
-std::optional<std::string> ClipboardText(std::size_t limit);
+// Reads the text for a paste, of at most `limit` bytes, and hands it to
+// `done` on the window's thread. A larger text is refused from the size of
+// its data, before it is converted, so that a huge clipboard costs no
+// memory. Where the owner of the clipboard is another program that has to
+// be asked (X11), or a stand-in reads (SetClipboardSource), the read is a
+// task of `dialog` (Dialog::RunTask): busy from 0.2 s on, Escape gives up
+// and `done` never runs. False when the dialog runs a task already.
+bool ReadClipboardForPaste(Dialog& dialog, std::size_t limit,
+                           std::function<void(ClipboardReading)> done);

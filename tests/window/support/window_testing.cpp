@@ -312,6 +312,17 @@ bool PressPopupMenuKey(int qtKey) {
   return true;
 }
 
+ClipboardStandIn::ClipboardStandIn(ClipboardReading answer)
+    : answer_(std::move(answer)), previous_(SetClipboardSource(this)) {}
+
+ClipboardStandIn::~ClipboardStandIn() { SetClipboardSource(previous_); }
+
+ClipboardReading ClipboardStandIn::ReadText(std::size_t readLimit, const std::function<bool()>&) {
+  limit = readLimit;
+  ++reads;
+  return answer_;
+}
+
 void ClosePopupMenus() {
   while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   ProcessEvents();

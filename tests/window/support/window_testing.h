@@ -11,6 +11,7 @@
 // QApplication (offscreen unless QT_QPA_PLATFORM says otherwise) and runs
 // GoogleTest.
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/window/clipboard_source.h"
 #include "ui/window/dialog.h"
 #include "ui/window/key_message.h"
 #include "ui/window/message_box.h"
@@ -150,5 +152,24 @@ bool ChoosePopupMenuItem(const std::string& text);
 // letter, Return, Escape); false when no menu is open.
 bool PressPopupMenuKey(int qtKey);
 void ClosePopupMenus();
+
+// Stands in for the system's clipboard while it lives: each read (on the
+// paste's worker) gives `answer`.
+class ClipboardStandIn : public ClipboardSource {
+ public:
+  explicit ClipboardStandIn(ClipboardReading answer);
+  ~ClipboardStandIn() override;
+  ClipboardStandIn(const ClipboardStandIn&) = delete;
+  ClipboardStandIn& operator=(const ClipboardStandIn&) = delete;
+
+  ClipboardReading ReadText(std::size_t limit, const std::function<bool()>& cancelled) override;
+
+  std::atomic<int> reads{0};
+  std::atomic<std::size_t> limit{0};  // of the last read
+
+ private:
+  ClipboardReading answer_;
+  ClipboardSource* previous_;
+};
 
 }  // namespace window_testing
