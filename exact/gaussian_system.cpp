@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdlib>
 #include <vector>
+
+#include "exact/nearest_double.h"
 
 ShortestDecimal ShortestDecimalOf(double x) {
   if (x == 0.0) return {};
@@ -37,18 +40,30 @@ struct ExactPart {
   long long exponent = 0;
 };
 
+// Whether `part` is the value the double x was read from. A part whose
+// double was written since without its exact value is that double.
+bool IsValueOf(const ExactPart& part, double x) {
+  Fmpz num(part.numerator), den(part.denominator), power;
+  fmpz_set_ui(power.get(), 10);
+  fmpz_pow_ui(power.get(), power.get(), static_cast<ulong>(std::llabs(part.exponent)));
+  fmpz* scaled = part.exponent < 0 ? den.get() : num.get();
+  fmpz_mul(scaled, scaled, power.get());
+  return NearestDouble(num.get(), den.get()) == x;
+}
+
 ExactPart ExactPartOf(const ExactNumber* exact, double x) {
   ExactPart part;
-  if (exact == nullptr) {
-    const ShortestDecimal decimal = ShortestDecimalOf(x);
-    fmpz_set_si(part.numerator.get(), static_cast<slong>(decimal.digits));
-    part.exponent = decimal.exponent;
-    return part;
+  if (exact != nullptr) {
+    fmpz_set_str(part.numerator.get(), exact->numerator.c_str(), 10);
+    if (exact->negative) fmpz_neg(part.numerator.get(), part.numerator.get());
+    fmpz_set_str(part.denominator.get(), exact->denominator.c_str(), 10);
+    part.exponent = exact->exponent;
+    if (IsValueOf(part, x)) return part;
   }
-  fmpz_set_str(part.numerator.get(), exact->numerator.c_str(), 10);
-  if (exact->negative) fmpz_neg(part.numerator.get(), part.numerator.get());
-  fmpz_set_str(part.denominator.get(), exact->denominator.c_str(), 10);
-  part.exponent = exact->exponent;
+  const ShortestDecimal decimal = ShortestDecimalOf(x);
+  fmpz_set_si(part.numerator.get(), static_cast<slong>(decimal.digits));
+  fmpz_one(part.denominator.get());
+  part.exponent = decimal.exponent;
   return part;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 // The entered system as Gaussian integers: every part is read as its exact
-// value where the store keeps one (a typed fraction or long decimal), else
-// as the shortest decimal that reads back to its double, and each equation
-// is multiplied by the common multiple of its denominators and the power of
-// ten that make all of its parts integers. Scaling an equation changes neither its solutions nor the
+// value where the store keeps one (a typed fraction or long decimal) whose
+// nearest double is the part's, else as the shortest decimal that reads
+// back to its double; each equation is multiplied by the common multiple of
+// its denominators and the power of ten that make all of its parts
+// integers. Scaling an equation changes neither its solutions nor the
 // reduced form.
 
 #include "core/equation_store.h"

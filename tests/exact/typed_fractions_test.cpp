@@ -101,6 +101,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "x[2] = 7/1" + std::string(300, '0') + "\n"}),
     [](const testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
 
+TEST(TypedFractionsSolve, AnExactValueCountsOnlyBesideItsDouble) {
+  // 1/3 typed, then the double alone overwritten with 0.5 by a writer that
+  // left the exact value behind: the reduction takes the double.
+  auto store = solver_test::NewStore();
+  EnterTyped(*store, {{{"1/3"}, {"1"}}});
+  store->enteredRe[0][0] = 0.5;
+  store->matrixA[0][0].set(0.5, 0.0);
+  const std::optional<ExactSolution> exact = SolveSystemExactly(*store, 1);
+  ASSERT_TRUE(exact);
+  EXPECT_EQ(exact->FractionText(), "x[1] = 2\n");
+}
+
 // --- The double of a fraction ---------------------------------------------------
 
 // A decimal text built from digits and its exact value beside it.
