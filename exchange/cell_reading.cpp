@@ -35,6 +35,39 @@ std::optional<NumberReading> ReadPart(std::string_view text) {
   return ReadNumber(text);
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// SymPy writes its unit as a factor, "2*I", "1 + 2*I": the "*" after a
+// number goes.
+void DropSymPyTimes(std::string_view& beforeUnit) {
+  const std::size_t n = beforeUnit.size();
+  if (n >= 2 && beforeUnit[n - 1] == '*' && (IsDigit(beforeUnit[n - 2]) || beforeUnit[n - 2] == '.')) {
+    beforeUnit.remove_suffix(1);
+  }
+}
+
+// SymPy writes a rational imaginary part with the unit before the
+// denominator, "1/3 + 2*I/3", "-I/2": rewritten as "1/3 + 2/3I", "-1/2I".
+bool MoveSymPyDenominator(std::string_view s, std::string& rewritten) {
+  const std::size_t unit = s.rfind("I/");
+  if (unit == std::string_view::npos || unit + 2 == s.size()) return false;
+  for (std::size_t k = unit + 2; k < s.size(); ++k) {
+    if (!IsDigit(s[k])) return false;
+  }
+  std::string_view head = s.substr(0, unit);
+  const std::size_t before = head.size();
+  DropSymPyTimes(head);
+  rewritten = head;
+  if (head.size() == before) {
+    // A bare unit: its coefficient 1, after a sign or a blank or alone.
+    if (!head.empty() && !IsSign(head.back()) && !IsTextBlank(head.back())) return false;
+    rewritten += '1';
+  }
+  rewritten += s.substr(unit + 1);
+  rewritten += 'I';
+  return true;
+}
+
 }  // namespace
 
 std::string_view TrimTextBlanks(std::string_view s) {
@@ -54,6 +87,8 @@ std::optional<Complex> ReadComplexCell(std::string_view folded, ExactParts* exac
     s = TrimTextBlanks(s.substr(1, s.size() - 2));
   }
   if (s.empty()) return std::nullopt;
+  std::string sympyImaginary;
+  if (MoveSymPyDenominator(s, sympyImaginary)) s = sympyImaginary;
   if (!IsImaginaryUnit(s.back())) {
     std::optional<NumberReading> re = ReadPart(s);
     if (!re) return std::nullopt;
@@ -62,11 +97,7 @@ std::optional<Complex> ReadComplexCell(std::string_view folded, ExactParts* exac
   }
 
   std::string_view body = s.substr(0, s.size() - 1);
-  // SymPy writes its unit as a factor: "2*I", "1 + 2*I".
-  if (s.back() == 'I' && body.size() >= 2 && body.back() == '*' &&
-      ((body[body.size() - 2] >= '0' && body[body.size() - 2] <= '9') || body[body.size() - 2] == '.')) {
-    body.remove_suffix(1);
-  }
+  if (s.back() == 'I') DropSymPyTimes(body);
   body = TrimTextBlanks(body);
   double re = 0.0;
   std::string_view imText = body;

@@ -3,7 +3,7 @@
 // One complex entry as people paste it: "3", "-2.5", "1e-3", "2+3i", "2-3i",
 // "-i", "4i", "(1+2i)", "1+2j", "3.+0.j", "2 + 3i", "+5", "1 + 2*I", "1/3",
 // "1/3-2/7i". The imaginary unit is i or j (either case); SymPy's I may
-// follow a "*". Each part reads as a part box reads its text (ReadNumber),
+// follow a "*" and come before a denominator ("1/3 + 2*I/3", "-I/2"). Each part reads as a part box reads its text (ReadNumber),
 // so a part beyond the range of double is no number, and a fraction or long
 // decimal keeps its exact value.
 //

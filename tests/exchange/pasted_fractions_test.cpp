@@ -36,6 +36,12 @@ TEST(ReadComplexCell, KeepsTheExactPartsOfFractionsAndLongDecimals) {
       {"1e3/3-1e-3/3i", "1e3/3", "-1e-3/3"},
       {"0.10000000000000001+0.1i", "0.10000000000000001", "0.1"},
       {"1/4-0.5i", "1/4", "-0.5"},
+      // SymPy 1.11 writes a rational imaginary part with the unit first.
+      {"1/3 + 2*I/3", "1/3", "2/3"},
+      {"-I/2", "0", "-1/2"},
+      {"1 - I/7", "1", "-1/7"},
+      {"2*I/3", "0", "2/3"},
+      {"-5/2 + 3*I", "-5/2", "3"},
   };
   for (const FractionCellCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -48,7 +54,7 @@ TEST(ReadComplexCell, KeepsTheExactPartsOfFractionsAndLongDecimals) {
     EXPECT_EQ(parts.re, re.exact);
     EXPECT_EQ(parts.im, im.exact);
   }
-  for (const char* text : {"1/0", "1/0i", "2+1/0i", "1/3/3", "1/", "/3i", "1/i"}) {
+  for (const char* text : {"1/0", "1/0i", "2+1/0i", "1/3/3", "1/", "/3i", "1/i", "2I/3", "*I/3", "I/", "I/0"}) {
     EXPECT_EQ(ReadComplexCell(text), std::nullopt) << text;
   }
 }

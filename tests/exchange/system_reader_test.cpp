@@ -109,6 +109,8 @@ TEST(ReadSystemText, BracketedMatrices) {
        {{1, 2}, {3, 0}, {0, -1}, {0, 1}, {2, 0}, {-2.5, 3}}},
       {"SymPy repr", "Matrix([\n[1 + 2*I, 3,    5],\n[      I, 2, -2*I]])", 2,
        {{1, 2}, {3, 0}, {5, 0}, {0, 1}, {2, 0}, {0, -2}}},
+      {"SymPy repr, rationals", "Matrix([\n[1/3 + 2*I/3,    -I/2,     3],\n[       -5/2, 1 - I/7, 2*I/3]])", 2,
+       {{1.0 / 3, 2.0 / 3}, {0, -0.5}, {3, 0}, {-2.5, 0}, {1, -1.0 / 7}, {0, 2.0 / 3}}},
   };
   for (const SystemCase& c : cases) ExpectSystem(c);
 }
