@@ -1,5 +1,6 @@
 #include "ui/window/dialog_widget.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -8,6 +9,10 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <algorithm>
@@ -320,6 +325,36 @@ TextBoxControl::TextBoxControl(DialogWidget* owner, int number, bool wantReturn)
   connect(document(), &QTextDocument::contentsChange, this, [this](int, int removed, int added) {
     if (removed != 0 || added != 0) modifiedByUser = true;
   });
+}
+
+void TextBoxControl::ReplaceLine(int index, const QString& text) {
+  if (index < 0) return;
+  const QTextBlock block = document()->findBlockByNumber(index);
+  if (!block.isValid()) return;
+  QScrollBar* v = verticalScrollBar();
+  QScrollBar* h = horizontalScrollBar();
+  const int top = v->value();
+  const int left = h->value();
+  const bool modified = modifiedByUser;
+  QAbstractTextDocumentLayout* layout = document()->documentLayout();
+  {
+    // The plain-text layout asks for a repaint of the whole view after any
+    // change; held back here, and only the line's own rectangle repainted.
+    const QSignalBlocker quiet(layout);
+    QTextCursor cursor(block);
+    // One edit: the line is laid out once, not once emptied and again filled.
+    cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+  }
+  // A longer line may widen the text: the scroll bars learn of it.
+  emit layout->documentSizeChanged(layout->documentSize());
+  v->setValue(top);
+  h->setValue(left);
+  const QRectF line = blockBoundingGeometry(block).translated(contentOffset());
+  viewport()->update(line.toAlignedRect().adjusted(0, 0, 1, 1));
+  modifiedByUser = modified;
 }
 
 bool TextBoxControl::event(QEvent* event) {

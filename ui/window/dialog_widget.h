@@ -69,6 +69,9 @@ class TextBoxControl : public QPlainTextEdit, public ControlLink {
   TextBoxControl(DialogWidget* owner, int number, bool wantReturn);
   bool modifiedByUser = false;
 
+  // EditBox::ReplaceLine: one block rewritten, laid out and repainted alone.
+  void ReplaceLine(int index, const QString& text);
+
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

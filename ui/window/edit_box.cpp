@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextCursor>
 
 #include <utility>
 
@@ -43,20 +41,7 @@ void EditBox::SetWindowText(const std::string& utf8) {
 
 void EditBox::ReplaceLine(int index, const std::string& utf8) {
   auto* box = dynamic_cast<TextBoxControl*>(WidgetOf(dialog_, number_));
-  if (box == nullptr || index < 0) return;
-  const QTextBlock block = box->document()->findBlockByNumber(index);
-  if (!block.isValid()) return;
-  QScrollBar* v = box->verticalScrollBar();
-  QScrollBar* h = box->horizontalScrollBar();
-  const int top = v->value();
-  const int left = h->value();
-  const bool modified = box->modifiedByUser;
-  QTextCursor cursor(block);
-  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-  cursor.insertText(QString::fromStdString(utf8));
-  v->setValue(top);
-  h->setValue(left);
-  box->modifiedByUser = modified;
+  if (box != nullptr) box->ReplaceLine(index, QString::fromStdString(utf8));
 }
 
 std::string EditBox::GetWindowText() const {
