@@ -1,9 +1,13 @@
-// Solve's exact reduction beside the floating-point SolveSystem of the same
-// system in the same run: each benchmark reports the median time of the
-// exact reduction per solve, the median of SolveSystem on the same system,
-// and their ratio.
+// Solve's exact reduction beside FLINT's own routine on the same system in
+// the same run: FLINT's p-adic solve (fmpz_mat_solve_dixon) for a system of
+// full rank, fmpz_mat_rref otherwise, each on the real 2n form of the same
+// Gaussian integers (each equation scaled by the power of ten that makes its
+// parts integers). Each benchmark reports the median time of the exact
+// reduction per solve, FLINT's median and FLINT's time over ours (at least 2
+// is the target), and the floating-point SolveSystem of the same system.
 
 #include <benchmark/benchmark.h>
+#include <flint/fmpz_mat.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,7 +15,9 @@
 #include <memory>
 #include <random>
 
+#include "bench/ratio_reporter.h"
 #include "exact/exact_reduction.h"
+#include "exact/gaussian_system.h"
 #include "solver/elimination.h"
 #include "tests/exact/random_systems.h"
 
@@ -30,6 +36,13 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+template <typename Work>
+double Seconds(Work&& work) {
+  const auto start = Clock::now();
+  work();
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 double FloatMedianSeconds(const solver_test::System& system) {
   auto store = std::make_unique<EquationStore>();
   const int n = static_cast<int>(system.size());
@@ -37,9 +50,7 @@ double FloatMedianSeconds(const solver_test::System& system) {
   for (int k = 0; k < 51; ++k) {
     Enter(*store, system);
     ClearSolution(*store);
-    const auto start = Clock::now();
-    SolveSystem(*store, n);
-    times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    times.push_back(Seconds([&] { SolveSystem(*store, n); }));
     for (int t = 0; t < kWorkRows; ++t) {  // as a solvable system would leave it
       for (int j = 0; j < kStoreSize; ++j) store->workMatrix[t][j].set(t == j ? 1.0 : 0.0, 0.0);
     }
@@ -47,57 +58,151 @@ double FloatMedianSeconds(const solver_test::System& system) {
   return Median(times);
 }
 
-void ExactLoop(benchmark::State& state, const exact_systems::ExactSystem& exact, bool consistent) {
-  const solver_test::System system = exact.Doubles();
-  const int n = exact.n;
+// The real form of the Gaussian system: equation i gives rows 2i (real
+// part) and 2i + 1 (imaginary part), unknown j columns 2j and 2j + 1.
+struct RealForm {
+  explicit RealForm(const GaussianSystem& g, int n) {
+    fmpz_mat_init(a, 2 * n, 2 * n);
+    fmpz_mat_init(b, 2 * n, 1);
+    fmpz_mat_init(augmented, 2 * n, 2 * n + 2);
+    for (int i = 0; i < n; ++i) {
+      for (int j = 0; j <= n; ++j) {
+        const fmpz* re = g.re.at(i, j);
+        const fmpz* im = g.im.at(i, j);
+        fmpz_set(fmpz_mat_entry(augmented, 2 * i, 2 * j), re);
+        fmpz_neg(fmpz_mat_entry(augmented, 2 * i, 2 * j + 1), im);
+        fmpz_set(fmpz_mat_entry(augmented, 2 * i + 1, 2 * j), im);
+        fmpz_set(fmpz_mat_entry(augmented, 2 * i + 1, 2 * j + 1), re);
+      }
+      for (int k = 0; k < 2; ++k) {
+        for (int j = 0; j < 2 * n; ++j) {
+          fmpz_set(fmpz_mat_entry(a, 2 * i + k, j), fmpz_mat_entry(augmented, 2 * i + k, j));
+        }
+        fmpz_set(fmpz_mat_entry(b, 2 * i + k, 0), fmpz_mat_entry(augmented, 2 * i + k, 2 * n));
+      }
+    }
+  }
+  ~RealForm() {
+    fmpz_mat_clear(a);
+    fmpz_mat_clear(b);
+    fmpz_mat_clear(augmented);
+  }
+  fmpz_mat_t a, b, augmented;
+};
+
+enum class Peer { kDixon, kRref };
+
+double PeerSeconds(const RealForm& form, Peer peer) {
+  fmpz_mat_t x;
+  fmpz_t den;
+  fmpz_init(den);
+  double seconds = 0;
+  if (peer == Peer::kDixon) {
+    fmpz_mat_init(x, fmpz_mat_nrows(form.a), 1);
+    seconds = Seconds([&] { fmpz_mat_solve_dixon(x, den, form.a, form.b); });
+  } else {
+    fmpz_mat_init(x, fmpz_mat_nrows(form.augmented), fmpz_mat_ncols(form.augmented));
+    seconds = Seconds([&] { fmpz_mat_rref(x, den, form.augmented); });
+  }
+  fmpz_mat_clear(x);
+  fmpz_clear(den);
+  return seconds;
+}
+
+// Ours and FLINT's in turn, so that the load of the machine falls on both.
+void ExactLoop(benchmark::State& state, const solver_test::System& system, bool consistent,
+               Peer peer) {
+  const int n = static_cast<int>(system.size());
   auto store = std::make_unique<EquationStore>();
-  std::vector<double> times;
+  Enter(*store, system);
+  const RealForm form(ReadGaussianSystem(*store, n), n);
+  std::vector<double> times, peerTimes;
   for (auto _ : state) {
     state.PauseTiming();
     Enter(*store, system);
     ClearSolution(*store);
     state.ResumeTiming();
-    const auto start = Clock::now();
-    auto solution = SolveSystemExactly(*store, n);
-    times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+    std::optional<ExactSolution> solution;
+    times.push_back(Seconds([&] { solution = SolveSystemExactly(*store, n); }));
     if (!solution || solution->HasSolution() != consistent) {
       state.SkipWithError("no exact result, or the wrong verdict");
       return;
     }
     benchmark::DoNotOptimize(store->solution[0][0]);
+    state.PauseTiming();
+    peerTimes.push_back(PeerSeconds(form, peer));
+    state.ResumeTiming();
   }
   const double exactMedian = Median(times);
-  const double floatMedian = FloatMedianSeconds(system);
+  const double peerMedian = Median(peerTimes);
   state.counters["median_ms"] = exactMedian * 1e3;
-  state.counters["float_us"] = floatMedian * 1e6;
-  state.counters["ratio"] = exactMedian / floatMedian;
+  state.counters["flint_ms"] = peerMedian * 1e3;
+  state.counters["flint_over_ours"] = peerMedian / exactMedian;
+  state.counters["float_us"] = FloatMedianSeconds(system) * 1e6;
+}
+
+// Few iterations at n = 100: each takes up to a second with FLINT's.
+void Sizes(benchmark::internal::Benchmark* b) {
+  b->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }
 
 void BM_ExactDenseDecimals(benchmark::State& state) {
   std::mt19937_64 rng(1);
-  ExactLoop(state, exact_systems::DenseDecimals(static_cast<int>(state.range(0)), rng), true);
+  ExactLoop(state, exact_systems::DenseDecimals(static_cast<int>(state.range(0)), rng).Doubles(),
+            true, Peer::kDixon);
 }
-BENCHMARK(BM_ExactDenseDecimals)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExactDenseDecimals)->Apply(Sizes);
+
+void BM_ExactSignificantDigits(benchmark::State& state) {
+  std::mt19937_64 rng(5);
+  ExactLoop(state, exact_systems::SignificantDigits(static_cast<int>(state.range(0)), rng), true,
+            Peer::kDixon);
+}
+BENCHMARK(BM_ExactSignificantDigits)->Apply(Sizes);
+
+void BM_ExactEngineering(benchmark::State& state) {
+  std::mt19937_64 rng(6);
+  ExactLoop(state, exact_systems::Engineering(static_cast<int>(state.range(0)), rng), true,
+            Peer::kDixon);
+}
+BENCHMARK(BM_ExactEngineering)->Apply(Sizes);
+
+// The same digits, with and without magnitudes that follow the equations
+// and the unknowns.
+void BM_ExactUnits(benchmark::State& state) {
+  std::mt19937_64 rng(7);
+  ExactLoop(state, exact_systems::Units(static_cast<int>(state.range(0)), true, rng), true,
+            Peer::kDixon);
+}
+BENCHMARK(BM_ExactUnits)->Apply(Sizes);
+
+void BM_ExactUnitsWithoutSpread(benchmark::State& state) {
+  std::mt19937_64 rng(7);
+  ExactLoop(state, exact_systems::Units(static_cast<int>(state.range(0)), false, rng), true,
+            Peer::kDixon);
+}
+BENCHMARK(BM_ExactUnitsWithoutSpread)->Apply(Sizes);
 
 void BM_ExactDenseIntegers(benchmark::State& state) {
   std::mt19937_64 rng(2);
-  ExactLoop(state, exact_systems::DenseIntegers(static_cast<int>(state.range(0)), rng), true);
+  ExactLoop(state, exact_systems::DenseIntegers(static_cast<int>(state.range(0)), rng).Doubles(),
+            true, Peer::kDixon);
 }
-BENCHMARK(BM_ExactDenseIntegers)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExactDenseIntegers)->Apply(Sizes);
 
 void BM_ExactHalfRankConsistent(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   std::mt19937_64 rng(3);
-  ExactLoop(state, exact_systems::Dependent(n, n / 2, true, rng), true);
+  ExactLoop(state, exact_systems::Dependent(n, n / 2, true, rng).Doubles(), true, Peer::kRref);
 }
-BENCHMARK(BM_ExactHalfRankConsistent)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExactHalfRankConsistent)->Apply(Sizes);
 
 void BM_ExactHalfRankInconsistent(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   std::mt19937_64 rng(3);
-  ExactLoop(state, exact_systems::Dependent(n, n / 2, false, rng), false);
+  ExactLoop(state, exact_systems::Dependent(n, n / 2, false, rng).Doubles(), false, Peer::kRref);
 }
-BENCHMARK(BM_ExactHalfRankInconsistent)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExactHalfRankInconsistent)->Apply(Sizes);
 
 // Entries of full double precision from 1e-300 to 1e300 make numbers of
 // thousands of digits: the reduction is cancelled after a while, and this is
@@ -132,4 +237,13 @@ BENCHMARK(BM_ExactCancelDelay)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatio("BM_ExactUnits", "BM_ExactUnitsWithoutSpread",
+                      "Units / the same digits without the spread");
+  benchmark::Shutdown();
+  return 0;
+}

@@ -4,11 +4,18 @@
 #include <flint/ulong_extras.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since) {
+  return std::chrono::duration<double>(Clock::now() - since).count();
+}
 
 // An upper bound, in bits, of the Hadamard bound of the rows of [B | C]:
 // every minor of it, so every numerator and denominator of Cramer's rule,
@@ -109,6 +116,7 @@ bool Reconstruct(LiftedSolution& out, const GaussianMatrix& x, const fmpz_t modu
     }
   }
   fmpz_set(out.denominator.get(), common.get());
+  out.congruentBits = fmpz_bits(modulus) - 1;
   return true;
 }
 
@@ -126,14 +134,14 @@ void Embed(NmodMat& out, const NmodMat& a, const NmodMat& b, mp_limb_t s, bool c
 }
 
 // The residue R of the lifting, R <- (R - B y) / p after each digit y.
-// While B is small and r <= 128 (as for typed decimals of ordinary size)
-// every entry of R and of B y fits 128 bits: |R| stays below r |B| + |C| / p^k.
+// Step says false when a division was not exact: the digit was wrong, and
+// nothing lifted from it holds.
 class Residue {
  public:
   virtual ~Residue() = default;
   // R modulo p, the real and imaginary parts.
   virtual void Reduce(NmodMat& re, NmodMat& im) = 0;
-  virtual void Step(const NmodMat& yRe, const NmodMat& yIm) = 0;
+  virtual bool Step(const NmodMat& yRe, const NmodMat& yIm) = 0;
 };
 
 class WideResidue : public Residue {
@@ -147,7 +155,7 @@ class WideResidue : public Residue {
     fmpz_mat_get_nmod_mat(im.get(), r_.im.get());
   }
 
-  void Step(const NmodMat& yRe, const NmodMat& yIm) override {
+  bool Step(const NmodMat& yRe, const NmodMat& yIm) override {
     fmpz_mat_set_nmod_mat_unsigned(yRe_.get(), yRe.get());
     fmpz_mat_set_nmod_mat_unsigned(yIm_.get(), yIm.get());
     fmpz_mat_mul(product_.get(), b_.re.get(), yRe_.get());
@@ -158,8 +166,15 @@ class WideResidue : public Residue {
     fmpz_mat_sub(r_.im.get(), r_.im.get(), product_.get());
     fmpz_mat_mul(product_.get(), b_.im.get(), yRe_.get());
     fmpz_mat_sub(r_.im.get(), r_.im.get(), product_.get());
-    fmpz_mat_scalar_divexact_ui(r_.re.get(), r_.re.get(), p_);
-    fmpz_mat_scalar_divexact_ui(r_.im.get(), r_.im.get(), p_);
+    for (FmpzMat* part : {&r_.re, &r_.im}) {
+      for (slong i = 0; i < part->rows(); ++i) {
+        for (slong j = 0; j < part->cols(); ++j) {
+          if (fmpz_fdiv_ui(part->at(i, j), p_) != 0) return false;
+        }
+      }
+      fmpz_mat_scalar_divexact_ui(part->get(), part->get(), p_);
+    }
+    return true;
   }
 
  private:
@@ -172,24 +187,51 @@ class WideResidue : public Residue {
 __extension__ typedef __int128 Wide;
 __extension__ typedef unsigned __int128 UnsignedWide;
 
+// R and the sums of B y in 128 bits, for r <= 128. Entries of B below 2^49
+// take one product per term. Wider ones, below 2^81, are split exactly as
+// B = H 2^32 + L with 0 <= L < 2^32: with S_H = q p + s (0 <= s < p),
+// R' = (R - S_L - s 2^32) / p - q 2^32, and no term passes 2^104. Each
+// complex product takes three real ones: (a + bi)(c + di) has the real part
+// ac - bd and the imaginary part ac + bd - (a - b)(c - d).
 class NarrowResidue : public Residue {
  public:
-  static constexpr flint_bitcnt_t kEntryBits = 50;
+  static constexpr flint_bitcnt_t kPlainBits = 50;
+  static constexpr flint_bitcnt_t kSplitBits = 82;
+  static constexpr int kShift = 32;
   static constexpr flint_bitcnt_t kStartBits = 100;
   static constexpr slong kMaxRows = 128;
 
   static bool Fits(const GaussianMatrix& b, const GaussianMatrix& c) {
-    return b.re.rows() <= kMaxRows && Fits(b.re, kEntryBits) && Fits(b.im, kEntryBits) &&
-           Fits(c.re, kStartBits) && Fits(c.im, kStartBits);
+    return b.re.rows() <= kMaxRows && Bits(b.re) < kSplitBits && Bits(b.im) < kSplitBits &&
+           Bits(c.re) < kStartBits && Bits(c.im) < kStartBits;
   }
 
   NarrowResidue(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_t p)
-      : rows_(b.re.rows()), cols_(c.re.cols()), p_(p), bRe_(rows_ * rows_), bIm_(rows_ * rows_),
-        rRe_(rows_ * cols_), rIm_(rows_ * cols_) {
+      : rows_(b.re.rows()), cols_(c.re.cols()), p_(p),
+        pInverse_(InverseModuloWord(p)), pPreinverse_(n_preinvert_limb(p)),
+        split_(Bits(b.re) >= kPlainBits || Bits(b.im) >= kPlainBits),
+        high_(3 * rows_ * rows_), low_(split_ ? 3 * rows_ * rows_ : 0),
+        y_(3 * rows_ * cols_), rRe_(rows_ * cols_), rIm_(rows_ * cols_) {
+    Fmpz high, low;
     for (slong i = 0; i < rows_; ++i) {
       for (slong k = 0; k < rows_; ++k) {
-        bRe_[i * rows_ + k] = fmpz_get_si(b.re.at(i, k));
-        bIm_[i * rows_ + k] = fmpz_get_si(b.im.at(i, k));
+        slong* h = &high_[3 * (i * rows_ + k)];
+        for (int part = 0; part < 2; ++part) {
+          const fmpz* entry = part == 0 ? b.re.at(i, k) : b.im.at(i, k);
+          if (split_) {
+            fmpz_fdiv_q_2exp(high.get(), entry, kShift);
+            fmpz_fdiv_r_2exp(low.get(), entry, kShift);
+            h[part] = fmpz_get_si(high.get());
+            low_[3 * (i * rows_ + k) + part] = fmpz_get_si(low.get());
+          } else {
+            h[part] = fmpz_get_si(entry);
+          }
+        }
+        h[2] = h[0] - h[1];
+        if (split_) {
+          slong* l = &low_[3 * (i * rows_ + k)];
+          l[2] = l[0] - l[1];
+        }
       }
       for (slong j = 0; j < cols_; ++j) {
         rRe_[i * cols_ + j] = Get(c.re.at(i, j));
@@ -207,31 +249,50 @@ class NarrowResidue : public Residue {
     }
   }
 
-  void Step(const NmodMat& yRe, const NmodMat& yIm) override {
-    for (slong i = 0; i < rows_; ++i) {
-      for (slong j = 0; j < cols_; ++j) {
-        Wide re = rRe_[i * cols_ + j];
-        Wide im = rIm_[i * cols_ + j];
-        for (slong k = 0; k < rows_; ++k) {
-          const Wide br = bRe_[i * rows_ + k], bi = bIm_[i * rows_ + k];
-          const Wide yr = static_cast<Wide>(yRe.at(k, j)), yi = static_cast<Wide>(yIm.at(k, j));
-          re -= br * yr - bi * yi;
-          im -= br * yi + bi * yr;
-        }
-        rRe_[i * cols_ + j] = re / static_cast<Wide>(p_);
-        rIm_[i * cols_ + j] = im / static_cast<Wide>(p_);
+  bool Step(const NmodMat& yRe, const NmodMat& yIm) override {
+    // y column by column: re, im, re - im for each row of B.
+    for (slong j = 0; j < cols_; ++j) {
+      for (slong k = 0; k < rows_; ++k) {
+        slong* y = &y_[3 * (j * rows_ + k)];
+        y[0] = static_cast<slong>(yRe.at(k, j));
+        y[1] = static_cast<slong>(yIm.at(k, j));
+        y[2] = y[0] - y[1];
       }
     }
+    bool exact = true;
+    for (slong i = 0; i < rows_; ++i) {
+      for (slong j = 0; j < cols_; ++j) {
+        const slong* y = &y_[3 * j * rows_];
+        Wide re, im;
+        Product(&high_[3 * i * rows_], y, re, im);
+        Wide& rRe = rRe_[i * cols_ + j];
+        Wide& rIm = rIm_[i * cols_ + j];
+        if (split_) {
+          Wide lowRe, lowIm;
+          Product(&low_[3 * i * rows_], y, lowRe, lowIm);
+          const Wide sRe = Mod(re), sIm = Mod(im);
+          const Wide qRe = DivideExactly(re - sRe), qIm = DivideExactly(im - sIm);
+          rRe = DivideExactly(rRe - lowRe - (sRe << kShift), exact) - (qRe << kShift);
+          rIm = DivideExactly(rIm - lowIm - (sIm << kShift), exact) - (qIm << kShift);
+        } else {
+          rRe = DivideExactly(rRe - re, exact);
+          rIm = DivideExactly(rIm - im, exact);
+        }
+      }
+    }
+    return exact;
   }
 
  private:
-  static bool Fits(const FmpzMat& m, flint_bitcnt_t bits) {
-    for (slong i = 0; i < m.rows(); ++i) {
-      for (slong j = 0; j < m.cols(); ++j) {
-        if (fmpz_bits(m.at(i, j)) >= bits) return false;
-      }
-    }
-    return true;
+  static flint_bitcnt_t Bits(const FmpzMat& m) {
+    return static_cast<flint_bitcnt_t>(std::abs(fmpz_mat_max_bits(m.get())));
+  }
+
+  // The inverse of the odd p modulo 2^128.
+  static UnsignedWide InverseModuloWord(mp_limb_t p) {
+    UnsignedWide x = p;  // right to 3 bits; each step doubles them
+    for (int k = 0; k < 6; ++k) x *= 2 - static_cast<UnsignedWide>(p) * x;
+    return x;
   }
 
   static Wide Get(const fmpz* f) {
@@ -240,14 +301,46 @@ class NarrowResidue : public Residue {
     return static_cast<Wide>((static_cast<UnsignedWide>(hi) << 64) | lo);
   }
 
+  // The real and imaginary parts of the sum over k of b_k y_k.
+  void Product(const slong* b, const slong* y, Wide& re, Wide& im) const {
+    Wide ac = 0, bd = 0, cross = 0;
+    for (slong k = 0; k < rows_; ++k) {
+      ac += static_cast<Wide>(b[3 * k]) * y[3 * k];
+      bd += static_cast<Wide>(b[3 * k + 1]) * y[3 * k + 1];
+      cross += static_cast<Wide>(b[3 * k + 2]) * y[3 * k + 2];
+    }
+    re = ac - bd;
+    im = ac + bd - cross;
+  }
+
+  // v / p when p divides v: the product by p's inverse modulo 2^128.
+  Wide DivideExactly(Wide v) const {
+    return static_cast<Wide>(static_cast<UnsignedWide>(v) * pInverse_);
+  }
+
+  // The same where p may fail to divide v (|v| < 2^125): every exact
+  // quotient here is below 2^63, and any q with |q| < 2^63 and
+  // q p = v modulo 2^128 is v / p.
+  Wide DivideExactly(Wide v, bool& exact) const {
+    const Wide q = DivideExactly(v);
+    exact = exact && ((q >> 63) == 0 || (q >> 63) == -1);
+    return q;
+  }
+
   mp_limb_t Mod(Wide v) const {
-    const Wide m = v % static_cast<Wide>(p_);
-    return static_cast<mp_limb_t>(m < 0 ? m + static_cast<Wide>(p_) : m);
+    const UnsignedWide a = static_cast<UnsignedWide>(v < 0 ? -v : v);
+    const mp_limb_t m = n_ll_mod_preinv(static_cast<mp_limb_t>(a >> 64), static_cast<mp_limb_t>(a),
+                                        p_, pPreinverse_);
+    return v < 0 && m != 0 ? p_ - m : m;
   }
 
   slong rows_, cols_;
   mp_limb_t p_;
-  std::vector<slong> bRe_, bIm_;
+  UnsignedWide pInverse_;
+  mp_limb_t pPreinverse_;
+  bool split_;
+  std::vector<slong> high_, low_;  // B row by row: re, im, re - im of each entry
+  std::vector<slong> y_;
   std::vector<Wide> rRe_, rIm_;
 };
 
@@ -286,15 +379,22 @@ LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_
   NmodMat rRe(r, m, p), rIm(r, m, p), e1(r, m, p), e2(r, m, p), y1(r, m, p), y2(r, m, p);
   Digits digits;
 
-  // A fixed combination of all entries is lifted alongside; when its
-  // reconstruction stops changing, the whole of X is tried.
-  Fmpz tracked, reduced, modulus(1), num, den, lastNum, lastDen(0);
-  slong nextTry = 1;
+  // A fixed combination of all entries is lifted alongside. Its
+  // reconstruction grows dearer with every step, so it is tried only while
+  // all tries so far cost at most a share of the lifting, and always at the
+  // last step below the limit. A reconstruction far inside the modulus is
+  // the value itself (a wrong one fills it), and then the whole of X is tried.
+  constexpr double kTryShare = 1.0 / 16;
+  constexpr slong kMarginBits = 64;
+  const double stepBits = std::log2(static_cast<double>(p));
+  Fmpz tracked, reduced, modulus(1), num, den;
+  double liftSeconds = 0, trySeconds = 0;
   GaussianMatrix x(r, m);
   LiftedSolution candidate(r, m);
 
   for (slong steps = 1;; ++steps) {
     if (work.Cancelled()) return {LiftOutcome::Cancelled, std::nullopt};
+    const auto liftStart = Clock::now();
 
     residue->Reduce(rRe, rIm);
     Embed(e1, rRe, rIm, s, false, mod);
@@ -312,8 +412,7 @@ LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_
       }
     }
 
-    residue->Step(dRe, dIm);
-    work.Progress(steps, stepsNeeded);
+    if (!residue->Step(dRe, dIm)) return {LiftOutcome::BadPrime, std::nullopt};
 
     // The tracked combination: weights 1 .. 97 on the real, 98 .. 194 on the imaginary parts.
     UnsignedWide weighted = 0;  // below 2^62 * 194 * 2 r m
@@ -327,28 +426,34 @@ LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_
     fmpz_set_uiui(num.get(), static_cast<mp_limb_t>(weighted >> 64), static_cast<mp_limb_t>(weighted));
     fmpz_addmul(tracked.get(), num.get(), modulus.get());
     fmpz_mul_ui(modulus.get(), modulus.get(), p);
+    liftSeconds += Seconds(liftStart);
+    work.Progress(steps, stepsNeeded);
+
+    const double bits = static_cast<double>(fmpz_bits(modulus.get()));
+    const bool last = bits + stepBits > limitBits;
+    if (!last && trySeconds > kTryShare * liftSeconds) continue;
+    const auto tryStart = Clock::now();
     fmpz_mod(reduced.get(), tracked.get(), modulus.get());
-
-    if (static_cast<double>(fmpz_bits(modulus.get())) > limitBits) {
-      return {LiftOutcome::BadPrime, std::nullopt};
+    const bool settled =
+        _fmpq_reconstruct_fmpz(num.get(), den.get(), reduced.get(), modulus.get()) &&
+        static_cast<slong>(fmpz_bits(num.get()) + fmpz_bits(den.get())) + kMarginBits <
+            static_cast<slong>(bits);
+    if (settled || last) {
+      if (!settled) fmpz_one(den.get());
+      if (!Expand(x, digits, p, work)) return {LiftOutcome::Cancelled, std::nullopt};
+      if (Reconstruct(candidate, x, modulus.get(), den.get(), work)) {
+        switch (check(candidate)) {
+          case Verdict::kAccept:
+            return {LiftOutcome::Solved, std::move(candidate)};
+          case Verdict::kWrongPrime:
+            return {LiftOutcome::BadPrime, std::nullopt};
+          case Verdict::kReject:
+            break;
+        }
+      }
+      if (work.Cancelled()) return {LiftOutcome::Cancelled, std::nullopt};
     }
-    if (!_fmpq_reconstruct_fmpz(num.get(), den.get(), reduced.get(), modulus.get())) continue;
-    const bool stable =
-        fmpz_equal(num.get(), lastNum.get()) && fmpz_equal(den.get(), lastDen.get());
-    fmpz_swap(num.get(), lastNum.get());
-    fmpz_swap(den.get(), lastDen.get());
-    if (!stable || steps < nextTry) continue;
-
-    nextTry = steps + std::max<slong>(1, steps / 8);
-    if (!Expand(x, digits, p, work)) return {LiftOutcome::Cancelled, std::nullopt};
-    if (!Reconstruct(candidate, x, modulus.get(), lastDen.get(), work)) continue;
-    switch (check(candidate)) {
-      case Verdict::kAccept:
-        return {LiftOutcome::Solved, std::move(candidate)};
-      case Verdict::kWrongPrime:
-        return {LiftOutcome::BadPrime, std::nullopt};
-      case Verdict::kReject:
-        break;
-    }
+    if (last) return {LiftOutcome::BadPrime, std::nullopt};
+    trySeconds += Seconds(tryStart);
   }
 }

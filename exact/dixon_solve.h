@@ -18,11 +18,14 @@ struct GaussianMatrix {
   FmpzMat im;
 };
 
-// X = numerators / denominator, denominator > 0.
+// X = numerators / denominator, denominator > 0. From the lifting,
+// B numerators = denominator C holds modulo a number of at least
+// 2^congruentBits (0: nothing is known).
 struct LiftedSolution {
   LiftedSolution(slong rows, slong cols) : numerators(rows, cols) {}
   GaussianMatrix numerators;
   Fmpz denominator;
+  flint_bitcnt_t congruentBits = 0;
 };
 
 // Asked after each candidate: kAccept when it is the solution, kReject

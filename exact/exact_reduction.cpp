@@ -2,7 +2,9 @@
 
 #include <flint/ulong_extras.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numeric>
 #include <utility>
 
@@ -101,7 +103,8 @@ class Reduction {
         n_(n),
         profile_(profile),
         freeOrder_(FreeOrder(profile.pivots, n)),
-        columns_(RightHandColumns()) {}
+        columns_(RightHandColumns()),
+        rowBits_(EquationBits()) {}
 
   int Rank() const { return static_cast<int>(profile_.pivots.size()); }
   const std::vector<int>& FreeColumns() const { return freeOrder_; }
@@ -115,6 +118,9 @@ class Reduction {
   // for the constant part, A d = 0 for each parameter direction d = e_c - X.
   // And the directions have the shape of the reduced form (no pivot right
   // of the free column takes part), or this prime's profile was wrong.
+  // The equations of B hold modulo the lifting's modulus; where both sides
+  // are below half of it, they hold, and only the other equations are
+  // multiplied out.
   Verdict Check(const LiftedSolution& candidate, const WorkControl& work) const {
     const int r = Rank();
     const int firstDirection = profile_.constantPivot ? 0 : 1;
@@ -126,8 +132,20 @@ class Reduction {
         }
       }
     }
+    const slong numeratorBits = std::max(std::abs(fmpz_mat_max_bits(candidate.numerators.re.get())),
+                                         std::abs(fmpz_mat_max_bits(candidate.numerators.im.get())));
+    const slong denominatorBits = static_cast<slong>(fmpz_bits(candidate.denominator.get()));
+    const slong termsBits = static_cast<slong>(FLINT_BIT_COUNT(static_cast<ulong>(2 * r)));
+    std::vector<bool> sizeProven(n_, false);
+    for (std::size_t k = 0; k < profile_.rows.size(); ++k) {
+      const RowBits& row = rowBits_[k];
+      const slong sideBits = std::max(row.pivots + numeratorBits + termsBits,
+                                      row.rightHand + denominatorBits) + 1;
+      sizeProven[profile_.rows[k]] = sideBits + 1 < static_cast<slong>(candidate.congruentBits);
+    }
     Fmpz re, im;
     for (int i = 0; i < n_; ++i) {
+      if (sizeProven[i]) continue;
       if (work.Cancelled()) return Verdict::kReject;
       for (int j = 0; j < static_cast<int>(columns_.size()); ++j) {
         fmpz_mul(re.get(), candidate.denominator.get(), system_.re.at(i, columns_[j]));
@@ -156,6 +174,28 @@ class Reduction {
     return columns;
   }
 
+  // The widest part of each equation of B on the pivot columns and on the
+  // right-hand columns, in bits.
+  struct RowBits {
+    slong pivots = 0;
+    slong rightHand = 0;
+  };
+
+  std::vector<RowBits> EquationBits() const {
+    std::vector<RowBits> bits;
+    for (int i : profile_.rows) {
+      RowBits& row = bits.emplace_back();
+      for (const auto& [columns, widest] : {std::pair{&profile_.pivots, &row.pivots},
+                                            std::pair{&columns_, &row.rightHand}}) {
+        for (int j : *columns) {
+          *widest = std::max<slong>(*widest, fmpz_bits(system_.re.at(i, j)));
+          *widest = std::max<slong>(*widest, fmpz_bits(system_.im.at(i, j)));
+        }
+      }
+    }
+    return bits;
+  }
+
   GaussianMatrix Gather(const std::vector<int>& rows, const std::vector<int>& cols) const {
     GaussianMatrix out(static_cast<slong>(rows.size()), static_cast<slong>(cols.size()));
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -172,6 +212,7 @@ class Reduction {
   const RankProfile& profile_;
   std::vector<int> freeOrder_;
   std::vector<int> columns_;
+  std::vector<RowBits> rowBits_;
 };
 
 Complex NearestComplex(const fmpz* re, const fmpz* im, const fmpz_t den, bool negate) {

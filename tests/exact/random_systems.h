@@ -9,6 +9,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <vector>
@@ -135,6 +137,71 @@ inline ExactSystem Dependent(int n, int rank, bool consistent, std::mt19937_64& 
   if (!consistent && rank < n) s.rows[n - 1][n][0] += Pow10(4);
   std::shuffle(s.rows.begin(), s.rows.end(), rng);
   return s;
+}
+
+// The double nearest to the decimal digits * 10^exponent, as typed.
+inline double TypedDecimal(long long digits, int exponent) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%llde%d", digits, exponent);
+  return std::strtod(text, nullptr);
+}
+
+// A decimal of `digits` significant digits, of magnitude 10^magnitude.
+inline double Significant(int digits, int magnitude, std::mt19937_64& rng) {
+  std::uniform_int_distribution<long long> mantissa(Pow10(digits - 1), Pow10(digits) - 1);
+  const long long m = rng() & 1 ? mantissa(rng) : -mantissa(rng);
+  return TypedDecimal(m, magnitude - digits + 1);
+}
+
+// Typed systems whose exact values are the shortest decimals of their
+// doubles (exact_systems::FromTyped): every part nonzero, complex.
+using Typed = solver_test::System;
+
+// 2 to 17 significant digits, magnitudes 0.1 to 10.
+inline Typed SignificantDigits(int n, std::mt19937_64& rng) {
+  std::uniform_int_distribution<int> digits(2, 17), magnitude(-1, 0);
+  Typed system(n, std::vector<Complex>(n + 1));
+  for (auto& row : system) {
+    for (auto& z : row) {
+      const double re = Significant(digits(rng), magnitude(rng), rng);
+      z = {re, Significant(digits(rng), magnitude(rng), rng)};
+    }
+  }
+  return system;
+}
+
+// Ordinary engineering input: 6 significant digits, each part of magnitude
+// 10^k with k from -5 to 5.
+inline Typed Engineering(int n, std::mt19937_64& rng) {
+  std::uniform_int_distribution<int> magnitude(-5, 5);
+  Typed system(n, std::vector<Complex>(n + 1));
+  for (auto& row : system) {
+    for (auto& z : row) {
+      const double re = Significant(6, magnitude(rng), rng);
+      z = {re, Significant(6, magnitude(rng), rng)};
+    }
+  }
+  return system;
+}
+
+// 6 significant digits whose magnitudes follow units: 10^(r + c) for a
+// power r of each equation and c of each unknown and of the constant, from
+// -3 to 3; with `spread` false every power is 0 and the digits are the same.
+inline Typed Units(int n, bool spread, std::mt19937_64& rng) {
+  std::mt19937_64 digits(rng());
+  std::uniform_int_distribution<int> power(-3, 3);
+  std::vector<int> rowPower(n), columnPower(n + 1);
+  for (int& r : rowPower) r = spread ? power(rng) : 0;
+  for (int& c : columnPower) c = spread ? power(rng) : 0;
+  Typed system(n, std::vector<Complex>(n + 1));
+  for (int i = 0; i < n; ++i) {
+    for (int j = 0; j <= n; ++j) {
+      const int magnitude = rowPower[i] + columnPower[j];
+      const double re = Significant(6, magnitude, digits);
+      system[i][j] = {re, Significant(6, magnitude, digits)};
+    }
+  }
+  return system;
 }
 
 }  // namespace exact_systems
