@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/number_parsing.h"
+#include "core/polar_text.h"
 
 namespace {
 
@@ -87,6 +88,10 @@ std::optional<Complex> ReadComplexCell(std::string_view folded, ExactParts* exac
     s = TrimTextBlanks(s.substr(1, s.size() - 2));
   }
   if (s.empty()) return std::nullopt;
+  if (const PolarReading polar = ReadPolarText(s); polar.status != PolarReadingStatus::NotPolar) {
+    if (polar.status != PolarReadingStatus::Read) return std::nullopt;
+    return polar.value;
+  }
   std::string sympyImaginary;
   if (MoveSymPyDenominator(s, sympyImaginary)) s = sympyImaginary;
   if (!IsImaginaryUnit(s.back())) {
@@ -129,4 +134,10 @@ std::optional<Complex> ReadComplexCell(std::string_view folded, ExactParts* exac
 void KeepExactParts(ExactCells& cells, int row, int column, ExactParts parts) {
   if (parts.re) cells.Set(row, column, CellPart::kRe, std::move(parts.re));
   if (parts.im) cells.Set(row, column, CellPart::kIm, std::move(parts.im));
+}
+
+bool HasNegativeMagnitude(std::string_view folded) {
+  std::string_view s = TrimTextBlanks(folded);
+  if (s.size() >= 2 && s.front() == '(' && s.back() == ')') s = s.substr(1, s.size() - 2);
+  return ReadPolarText(s).status == PolarReadingStatus::NegativeMagnitude;
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/polar_text.h"
 #include "exchange/cell_reading.h"
 #include "exchange/text_rows.h"
 
@@ -44,6 +45,19 @@ void ReadEmptyCellsAsZero(std::vector<TextRow>& rows) {
   }
 }
 
+bool StartsWith(std::string_view s, std::string_view head) { return s.substr(0, head.size()) == head; }
+bool EndsWith(std::string_view s, std::string_view tail) {
+  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+// A polar entry written with blanks, "10 ∠ 30 °": the pieces after the
+// magnitude open with the angle sign or the degree sign, and the magnitude
+// or the sign alone ends with the angle sign.
+bool ContinuesPolar(std::string_view token) {
+  return token.front() == '<' || StartsWith(token, kAngleSign) || StartsWith(token, kDegreeSign);
+}
+bool AwaitsAngle(std::string_view token) { return token.back() == '<' || EndsWith(token, kAngleSign); }
+
 }  // namespace
 
 std::string LineName(int number) { return std::to_string(number) + " 行目"; }
@@ -65,7 +79,7 @@ void AppendBlankSeparated(std::string_view text, std::vector<std::string_view>& 
     const std::string_view token = text.substr(start, i - start);
     const bool loneSign = token.size() == 1 && IsSign(token[0]);
     const bool itsImaginaryPart = realPart && IsSign(token[0]) && EndsInJ(token);
-    if (cells.size() > first && (join || loneSign || itsImaginaryPart)) {
+    if (cells.size() > first && (join || loneSign || itsImaginaryPart || ContinuesPolar(token))) {
       // The entry runs on from where it began to the end of this token.
       std::string_view& cell = cells.back();
       cell = std::string_view(cell.data(), std::size_t(token.data() + token.size() - cell.data()));
@@ -76,7 +90,7 @@ void AppendBlankSeparated(std::string_view text, std::vector<std::string_view>& 
     }
     // An entry that cannot end here: a trailing sign ("1 +", "1e-") or more
     // opening than closing parentheses.
-    join = IsSign(token.back()) || depth > 0;
+    join = IsSign(token.back()) || depth > 0 || AwaitsAngle(token);
     realPart = imaginaryCloses && !join && !itsImaginaryPart && !EndsInJ(token);
   }
 }

@@ -96,6 +96,9 @@ SystemReading RowsToSystem(const std::vector<TextRow>& rows) {
       if (cell.empty()) return Failure(where() + "が空です。");
       ExactParts parts;
       const std::optional<Complex> value = ReadComplexCell(cell, &parts);
+      if (!value && HasNegativeMagnitude(cell)) {
+        return Failure(where() + Quoted(cell) + "は大きさが負です。極形式 r∠θ° の大きさ r は 0 以上です。");
+      }
       if (!value) return Failure(where() + Quoted(cell) + "は数値として読めません。");
       cells.push_back(*value);
       KeepExactParts(exact, int(e), int(k), std::move(parts));

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/polar_text.h"
 #include "core/text_append.h"
 
 namespace {
@@ -102,14 +103,22 @@ void AppendConstant(std::string& out, double re, double im) {
 // Composes equation e (0-based row) into line, which is empty on entry and
 // stays empty when the equation holds only zeros. Whether the line is still
 // empty tells whether a term has been written yet.
-void ComposeEquation(const EquationStore& store, int n, int row, std::string& line) {
+void ComposeEquation(const EquationStore& store, int n, int row, NumberForm form, std::string& line) {
+  const bool polar = form == NumberForm::Polar;
   const auto& rowRe = store.enteredRe[static_cast<std::size_t>(row)];
   const auto& rowIm = store.enteredIm[static_cast<std::size_t>(row)];
   for (int k = 0; k < n; ++k) {
     const double re = rowRe[static_cast<std::size_t>(k)];
     const double im = rowIm[static_cast<std::size_t>(k)];
     if (re == 0.0 && im == 0.0) continue;  // -0.0 counts as zero
-    if (line.empty()) {
+    if (polar) {
+      if (line.empty()) {
+        AppendPolarFirstTerm(line, re, im);
+      } else {
+        AppendPolarLaterTerm(line, re, im);
+      }
+      AppendName(line, k + 1);
+    } else if (line.empty()) {
       AppendFirstTerm(line, re, im, k + 1);
     } else {
       AppendLaterTerm(line, re, im, k + 1);
@@ -123,7 +132,13 @@ void ComposeEquation(const EquationStore& store, int n, int row, std::string& li
     line += " 0";
   }
   line += " =";
-  AppendConstant(line, re, im);
+  if (!polar) {
+    AppendConstant(line, re, im);
+  } else if (re == 0.0 && im == 0.0) {
+    line += " 0";
+  } else {
+    AppendPolarConstant(line, re, im);
+  }
 }
 
 constexpr std::string_view kNoData = " [ No Data ]";
@@ -149,18 +164,18 @@ void AppendListedLine(std::string& out, int row, std::string& line) {
 
 }  // namespace
 
-std::string ComposeEquationLine(EquationStore& store, int n, int e) {
+std::string ComposeEquationLine(EquationStore& store, int n, int e, NumberForm form) {
   if (!Listable(n) || e < 1 || e > n) return {};
   const int row = e - 1;
   std::string& line = store.equationLines[static_cast<std::size_t>(row)];
-  ComposeEquation(store, n, row, line);
+  ComposeEquation(store, n, row, form, line);
   std::string text;
   text.reserve(kHeadLength + std::max(line.size(), kNoData.size()));
   AppendListedLine(text, row, line);
   return text;
 }
 
-std::string ComposeEquationListing(EquationStore& store, int n) {
+std::string ComposeEquationListing(EquationStore& store, int n, NumberForm form) {
   // n above the store's capacity lists nothing, like n <= 0: nothing outside
   // the store is ever read or written.
   if (!Listable(n)) return {};
@@ -168,7 +183,7 @@ std::string ComposeEquationListing(EquationStore& store, int n) {
   std::size_t total = 0;
   for (int row = 0; row < n; ++row) {
     std::string& line = store.equationLines[static_cast<std::size_t>(row)];
-    ComposeEquation(store, n, row, line);
+    ComposeEquation(store, n, row, form, line);
     total += kHeadLength + std::max(line.size(), kNoData.size()) + kLineEnd.size();
   }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/polar_text.h"
 #include "core/solution_pieces.h"
 
 using namespace solution_pieces;
@@ -12,7 +13,8 @@ bool IsZeroEntry(const Complex& z) { return z.re == 0.0 && z.im == 0.0; }
 
 }  // namespace
 
-void BuildSolutionLines(EquationStore& store, int n) {
+void BuildSolutionLines(EquationStore& store, int n, NumberForm form) {
+  const bool polar = form == NumberForm::Polar;
   auto& lines = store.solutionLines;
   const int stale = std::clamp(store.solvedN, 0, kSolutionLineCount);
   for (int q = 0; q < stale; ++q) lines[q].clear();
@@ -30,16 +32,30 @@ void BuildSolutionLines(EquationStore& store, int n) {
 
     if (!IsZeroEntry(entries[0])) {
       text.resize(bodyStart);
-      AppendConstant<DoubleParts>(text, entries[0].re, entries[0].im);
+      if (polar) {
+        AppendPolarConstant(text, entries[0].re, entries[0].im);
+      } else {
+        AppendConstant<DoubleParts>(text, entries[0].re, entries[0].im);
+      }
       entries[0].set(0.0, 0.0);
     }
     for (int j = 1; j <= parameters; ++j) {
       const Complex a = entries[j];
       if (IsZeroEntry(a)) continue;
-      if (text.size() == bodyStart) {
-        AppendFirstTerm<DoubleParts>(text, a.re, a.im, j);
+      const bool first = text.size() == bodyStart;
+      if (!polar) {
+        if (first) {
+          AppendFirstTerm<DoubleParts>(text, a.re, a.im, j);
+        } else {
+          AppendLaterTerm<DoubleParts>(text, a.re, a.im, j);
+        }
       } else {
-        AppendLaterTerm<DoubleParts>(text, a.re, a.im, j);
+        if (first) {
+          AppendPolarFirstTerm(text, a.re, a.im);
+        } else {
+          AppendPolarLaterTerm(text, a.re, a.im);
+        }
+        AppendParameter(text, j);
       }
       entries[j].set(0.0, 0.0);
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/polar_form.h"
 #include "tests/exchange/exchange_test_support.h"
 
 namespace {
@@ -172,6 +173,55 @@ TEST(ReadSystemText, ListingNotation) {
       {"full-width head and numbers", "<１>  ２x[1] = －１\n", 1, {{2, 0}, {-1, 0}}},
   };
   for (const SystemCase& c : cases) ExpectSystem(c);
+}
+
+// Polar cells, mixed with rectangular ones, in each kind of text.
+TEST(ReadSystemText, PolarCells) {
+  const Complex p10at30 = FromPolar(10, 30);
+  const Complex p10atMinus45 = FromPolar(10, -45.5);
+  const Complex p2at60 = FromPolar(2, 60);
+  // 10∠30°  2-1i  10∠0°
+  // 10∠-45.5°  0∠90  2∠60°
+  const std::vector<Complex> mixed = {p10at30, {2, -1}, {10, 0}, p10atMinus45, {0, 0}, p2at60};
+  const SystemCase cases[] = {
+      {"tabs", "10∠30°\t2-1i\t10∠0°\n10∠-45.5°\t0∠90\t2∠60°\n", 2, mixed},
+      {"ASCII <", "10<30\t2-1i\t10<0\n10<-45.5\t0<90\t2<60\n", 2, mixed},
+      {"commas", "10∠30°, 2-1i, 10∠0\n10∠-45.5°, 0∠90, 2∠60\n", 2, mixed},
+      {"semicolons", "10∠30°;2-1i;10\n10∠-45.5°;0;2∠60°\n", 2, mixed},
+      {"runs of blanks", "10∠30°  2-1i  10∠0°\n10∠-45.5°  0  2∠60°\n", 2, mixed},
+      {"blanks inside polar entries", "10 ∠ 30 °  2 - 1i  10 ∠0\n10< -45.5  0  2 <60 °\n", 2, mixed},
+      {"full-width digits", "１０∠３０°\t２－１i\t１０\n１０∠－４５．５°\t０\t２∠６０\n", 2, mixed},
+      {"Octave matrix", "[10∠30°, 2-1i, 10∠0°; 10∠-45.5°, 0, 2∠60°]", 2, mixed},
+      {"Octave matrix, blanks", "A = [10<30 2-1i 10\n 10<-45.5 0 2<60];", 2, mixed},
+      {"Python lists", "[[10∠30°, (2-1j), 10], [10∠-45.5°, 0, (2∠60°)]]", 2, mixed},
+      {"listing notation in the polar form",
+       "<1>  (10∠30°)x[1]+(2.236068∠-26.565051°)x[2] = 10∠0°\r\n<2>  x[1]+(1∠180°)x[2] = 0\r\n", 2,
+       {p10at30, FromPolar(2.236068, -26.565051), {10, 0}, {1, 0}, {-1, 0}, {0, 0}}},
+      {"axis angles are exact", "10∠90\t10∠180\t10∠-90\n10∠270\t10∠360\t10∠-180\n", 2,
+       {{0, 10}, {-10, 0}, {0, -10}, {0, -10}, {10, 0}, {-10, 0}}},
+  };
+  for (const SystemCase& c : cases) ExpectSystem(c);
+}
+
+TEST(ReadSystemText, PolarCellErrors) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"1\t-10∠30°\t3\n4\t5\t6\n",
+       "1 行目の 2 番目の値「-10∠30°」は大きさが負です。極形式 r∠θ° の大きさ r は 0 以上です。"},
+      {"[1, 2, 3; 4, (-1<0), 6]",
+       "2 行目の 2 番目の値「(-1<0)」は大きさが負です。極形式 r∠θ° の大きさ r は 0 以上です。"},
+      {"1 10∠ x 3\n4 5 6 7\n", "1 行目の 2 番目の値「10∠ x」は数値として読めません。"},
+      {"1\t10∠30∠40\t3\n4\t5\t6\n", "1 行目の 2 番目の値「10∠30∠40」は数値として読めません。"},
+      {"1\t30°\t3\n4\t5\t6\n", "1 行目の 2 番目の値「30°」は数値として読めません。"},
+      {"1\t1+2i∠3\t3\n4\t5\t6\n", "1 行目の 2 番目の値「1+2i∠3」は数値として読めません。"},
+  };
+  for (const auto& c : cases) {
+    const SystemReading reading = ReadSystemText(c.text);
+    EXPECT_FALSE(reading.ok) << c.text;
+    EXPECT_EQ(reading.error, c.message) << c.text;
+  }
 }
 
 TEST(ReadSystemText, OneHundredEquations) {

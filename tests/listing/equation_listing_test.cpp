@@ -140,6 +140,48 @@ TEST_P(EquationTable, ListsTheEquation) {
 
 INSTANTIATE_TEST_SUITE_P(Forms, EquationTable, ::testing::ValuesIn(kEquationCases));
 
+// The same kinds of equation in the polar form: the sign lives in the
+// angle, so a later term always opens with "+", every coefficient but 1 is
+// bracketed before its unknown, and zero terms leave no trace.
+const EquationCase kPolarEquationCases[] = {
+    {"first 1", {{1, 0}, {0, 0}}, "  x[1] = 0"},
+    {"first -1", {{-1, 0}, {0, 0}}, "  (1∠180°)x[1] = 0"},
+    {"first real", {{2.5, 0}, {0, 0}}, "  (2.5∠0°)x[1] = 0"},
+    {"first negative real", {{-2.5, -0.0}, {0, 0}}, "  (2.5∠180°)x[1] = 0"},
+    {"first i", {{0, 1}, {0, 0}}, "  (1∠90°)x[1] = 0"},
+    {"first -i", {{0, -1}, {0, 0}}, "  (1∠-90°)x[1] = 0"},
+    {"first both", {{3, -4}, {0, 0}}, "  (5∠-53.130102°)x[1] = 0"},
+    {"later 1", {{1, 0}, {1, 0}, {0, 0}}, "  x[1]+x[2] = 0"},
+    {"later -1", {{1, 0}, {-1, 0}, {0, 0}}, "  x[1]+(1∠180°)x[2] = 0"},
+    {"later -i", {{1, 0}, {0, -1}, {0, 0}}, "  x[1]+(1∠-90°)x[2] = 0"},
+    {"later both", {{1, 0}, {-2, 2}, {0, 0}}, "  x[1]+(2.828427∠135°)x[2] = 0"},
+    {"constant 1", {{1, 0}, {1, 0}}, "  x[1] = 1∠0°"},
+    {"constant -1", {{1, 0}, {-1, 0}}, "  x[1] = 1∠180°"},
+    {"constant -i", {{1, 0}, {0, -1}}, "  x[1] = 1∠-90°"},
+    {"constant both", {{1, 0}, {-1, -1}}, "  x[1] = 1.414214∠-135°"},
+    {"constant zero", {{0, 2}, {0, 0}}, "  (2∠90°)x[1] = 0"},
+    {"-0 constant", {{1, 0}, {-0.0, -0.0}}, "  x[1] = 0"},
+    {"only a constant", {{0, 0}, {0, 0}, {0, 5}}, "  0 = 5∠90°"},
+    {"nothing at all", {{-0.0, 0}, {0, -0.0}, {0, 0}}, "  [ No Data ]"},
+    {"zero in between", {{0, 0}, {2, 0}, {0, 0}, {0, 3}, {1, 0}}, "  (2∠0°)x[2]+(3∠90°)x[4] = 1∠0°"},
+    {"exponent forms", {{1e20, 0}, {0, -1e-7}, {0, 0}},
+     "  (1.000000e+20∠0°)x[1]+(1.000000e-07∠-90°)x[2] = 0"},
+};
+
+class PolarEquationTable : public ListingTest, public ::testing::WithParamInterface<EquationCase> {};
+
+TEST_P(PolarEquationTable, ListsTheEquation) {
+  const EquationCase& c = GetParam();
+  SetEquation(1, c.entries);
+  const int n = static_cast<int>(c.entries.size()) - 1;
+  std::string expected = std::string("<1>") + c.line + "\r\n";
+  for (int e = 2; e <= n; ++e) expected += Head(e) + " [ No Data ]\r\n";
+  EXPECT_EQ(ComposeEquationListing(*store_, n, NumberForm::Polar), expected) << c.label;
+  EXPECT_TRUE(AllLinesEmpty()) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, PolarEquationTable, ::testing::ValuesIn(kPolarEquationCases));
+
 std::string PrintfText(const char* format, double x) {
   char text[64];
   std::snprintf(text, sizeof text, format, x);

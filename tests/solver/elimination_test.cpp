@@ -25,6 +25,8 @@ TEST_P(SolvedSystem, GivesRanksAndBoxText) {
   EXPECT_EQ(outcome.augmentedRank, c.augmentedRank);
   EXPECT_EQ(outcome.coefficientRank, c.coefficientRank);
   EXPECT_EQ(outcome.box, c.box);
+  auto again = solver_test::NewStore();
+  EXPECT_EQ(solver_test::Solve(*again, c.system, NumberForm::Polar).box, c.polarBox);
 }
 
 const Complex O = C(0), I1 = C(1);

@@ -100,6 +100,42 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{{C(kInf, -kInf)}, 0, "x[1] = inf-infi"},
                     LineCase{{C(0), C(-kInf, kInf)}, 1, "x[1] = (-inf+infi)t[1]"}));
 
+// The same line kinds in the polar form.
+class PolarSolutionLine : public testing::TestWithParam<LineCase> {};
+
+TEST_P(PolarSolutionLine, IsComposedAndItsEntriesReset) {
+  const LineCase& c = GetParam();
+  auto store = solver_test::NewStore();
+  store->solvedN = 2;
+  store->augmentedRank = 2 - c.parameters;
+  for (std::size_t j = 0; j < c.entries.size(); ++j) store->solution[0][j] = c.entries[j];
+  BuildSolutionLines(*store, 2, NumberForm::Polar);
+  EXPECT_EQ(store->solutionLines[0], std::string(c.line) + "\r\n");
+  EXPECT_EQ(store->solutionLines[1], "x[2] = 0\r\n");
+  for (std::size_t j = 0; j < c.entries.size(); ++j) {
+    EXPECT_TRUE(store->solution[0][j].re == 0.0 && store->solution[0][j].im == 0.0) << j;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Notation, PolarSolutionLine,
+    testing::Values(
+        LineCase{{C(0)}, 0, "x[1] = 0"}, LineCase{{C(-0.0, -0.0)}, 0, "x[1] = 0"},
+        LineCase{{C(1)}, 0, "x[1] = 1∠0°"}, LineCase{{C(-1)}, 0, "x[1] = 1∠180°"},
+        LineCase{{C(0, 1)}, 0, "x[1] = 1∠90°"}, LineCase{{C(0, -3.5)}, 0, "x[1] = 3.5∠-90°"},
+        LineCase{{C(3, 4)}, 0, "x[1] = 5∠53.130102°"},
+        LineCase{{C(-1, -1)}, 0, "x[1] = 1.414214∠-135°"},
+        LineCase{{C(0), C(1)}, 1, "x[1] = t[1]"}, LineCase{{C(0), C(-1)}, 1, "x[1] = (1∠180°)t[1]"},
+        LineCase{{C(0), C(0, -1)}, 1, "x[1] = (1∠-90°)t[1]"},
+        LineCase{{C(0), C(2.5)}, 1, "x[1] = (2.5∠0°)t[1]"},
+        LineCase{{C(7), C(1)}, 1, "x[1] = 7∠0°+t[1]"},
+        LineCase{{C(7), C(-2.5)}, 1, "x[1] = 7∠0°+(2.5∠180°)t[1]"},
+        LineCase{{C(0, 7), C(-2, 2)}, 1, "x[1] = 7∠90°+(2.828427∠135°)t[1]"},
+        LineCase{{C(1.5), C(0), C(-1)}, 2, "x[1] = 1.5∠0°+(1∠180°)t[2]"},
+        LineCase{{C(0), C(0), C(0, 2)}, 2, "x[1] = (2∠90°)t[2]"},
+        LineCase{{C(0), C(1), C(1)}, 2, "x[1] = t[1]+t[2]"},
+        LineCase{{C(0), C(-0.0), C(0, -0.0)}, 2, "x[1] = 0"}));
+
 TEST(SolutionText, JoinsTheLinesOfTheSystemInOrder) {
   auto store = solver_test::NewStore();
   store->solvedN = 2;

@@ -39,19 +39,20 @@ inline void Enter(EquationStore& store, const System& system) {
   }
 }
 
-inline Outcome Show(EquationStore& store, int n) {
-  BuildSolutionLines(store, n);
+inline Outcome Show(EquationStore& store, int n, NumberForm form = NumberForm::Rectangular) {
+  BuildSolutionLines(store, n, form);
   Outcome outcome{store.augmentedRank, store.coefficientRank, {}};
   outcome.box = store.augmentedRank > store.coefficientRank ? std::string("解なし")
                                                              : JoinSolutionLines(store, n);
   return outcome;
 }
 
-inline Outcome Solve(EquationStore& store, const System& system) {
+inline Outcome Solve(EquationStore& store, const System& system,
+                     NumberForm form = NumberForm::Rectangular) {
   Enter(store, system);
   const int n = static_cast<int>(system.size());
   SolveSystem(store, n);
-  return Show(store, n);
+  return Show(store, n, form);
 }
 
 // Equal as doubles, or both NaN: the sign of a zero is not part of a result.

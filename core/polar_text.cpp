@@ -1,0 +1,88 @@
+#include "core/polar_text.h"
+
+#include "core/number_parsing.h"
+#include "core/polar_form.h"
+#include "core/text_append.h"
+
+namespace {
+
+bool IsOne(double re, double im) { return re == 1.0 && im == 0.0; }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+}  // namespace
+
+void AppendPolar(std::string& text, double re, double im) {
+  const PolarParts shown = ShownPolar(re, im);
+  AppendNumber(text, shown.magnitude);
+  text += kAngleSign;
+  AppendNumber(text, shown.degrees);
+  text += kDegreeSign;
+}
+
+std::string FormatPolar(double re, double im) {
+  std::string text;
+  AppendPolar(text, re, im);
+  return text;
+}
+
+void AppendPolarConstant(std::string& text, double re, double im) {
+  text += ' ';
+  AppendPolar(text, re, im);
+}
+
+void AppendPolarFirstTerm(std::string& text, double re, double im) {
+  if (IsOne(re, im)) {
+    text += ' ';
+    return;
+  }
+  text += " (";
+  AppendPolar(text, re, im);
+  text += ')';
+}
+
+void AppendPolarLaterTerm(std::string& text, double re, double im) {
+  if (IsOne(re, im)) {
+    text += '+';
+    return;
+  }
+  text += "+(";
+  AppendPolar(text, re, im);
+  text += ')';
+}
+
+PolarReading ReadPolarText(std::string_view folded) {
+  std::size_t split = folded.find(kAngleSign);
+  std::size_t signLength = kAngleSign.size();
+  const std::size_t ascii = folded.find('<');
+  if (ascii < split) {
+    split = ascii;
+    signLength = 1;
+  }
+  if (split == std::string_view::npos) return {};
+
+  PolarReading reading;
+  reading.status = PolarReadingStatus::NotANumber;
+  const std::string_view magnitudeText = folded.substr(0, split);
+  std::string_view angleText = Trimmed(folded.substr(split + signLength));
+  if (angleText.size() >= kDegreeSign.size() &&
+      angleText.substr(angleText.size() - kDegreeSign.size()) == kDegreeSign) {
+    angleText.remove_suffix(kDegreeSign.size());
+  }
+  const std::optional<double> magnitude = ParseNumber(magnitudeText);
+  const std::optional<double> degrees = ParseNumber(angleText);
+  if (!magnitude || !degrees) return reading;
+  if (*magnitude < 0.0) {
+    reading.status = PolarReadingStatus::NegativeMagnitude;
+    return reading;
+  }
+  reading.status = PolarReadingStatus::Read;
+  reading.value = FromPolar(*magnitude, *degrees);
+  return reading;
+}

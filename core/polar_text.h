@@ -1,0 +1,48 @@
+#pragma once
+
+// The polar text of one complex value, r∠θ°, with the number text of
+// FormatNumber for the magnitude r and the angle θ in degrees (ShownPolar),
+// and its reading.
+//
+// In the listing and in the solution text a value is written as follows
+// (the rectangular rules with the sign carried by the angle):
+//   constant                  " " r∠θ°          (never in parentheses)
+//   first term before a name  " (" r∠θ° ")"     " " alone for exactly 1
+//   later term before a name  "+(" r∠θ° ")"     "+" alone for exactly 1
+// A term of 1 needs no number in either form; every other value, -1 and i
+// included, is written with its magnitude and angle (1∠180°, 1∠90°).
+
+#include <string>
+#include <string_view>
+
+#include "core/complex.h"
+
+inline constexpr std::string_view kAngleSign = "∠";
+inline constexpr std::string_view kDegreeSign = "°";
+
+// "r∠θ°"
+void AppendPolar(std::string& text, double re, double im);
+std::string FormatPolar(double re, double im);
+
+// The pieces above, for a value that is not 0 + 0i; the caller appends the
+// name x[k] or t[j] after a term.
+void AppendPolarConstant(std::string& text, double re, double im);
+void AppendPolarFirstTerm(std::string& text, double re, double im);
+void AppendPolarLaterTerm(std::string& text, double re, double im);
+
+enum class PolarReadingStatus {
+  NotPolar,           // no "∠" and no "<": some other kind of text
+  Read,
+  NotANumber,         // r or θ is not a number, or there is more than one "∠"
+  NegativeMagnitude,  // r < 0 (-0 counts as 0)
+};
+
+struct PolarReading {
+  PolarReadingStatus status = PolarReadingStatus::NotPolar;
+  Complex value;
+};
+
+// "10∠30°", "10∠30", "10∠-45.5°", "10<30", blanks around each piece
+// allowed. r and θ are read as a part box reads its text (ParseNumber). The
+// text must already have its full-width forms folded (FoldFullWidthForms).
+PolarReading ReadPolarText(std::string_view folded);

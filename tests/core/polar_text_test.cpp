@@ -1,0 +1,140 @@
+// The polar text r∠θ° of one value, its term pieces, and its reading.
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <string>
+
+#include "core/number_parsing.h"
+#include "core/polar_form.h"
+#include "core/polar_text.h"
+
+namespace {
+
+std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+
+TEST(PolarTextTest, ValuesToTexts) {
+  const Complex typed10at17 = FromPolar(10, 17);
+  const Complex typed230 = FromPolar(230, -45.5);
+  const Complex typedTenth = FromPolar(0.1, 1.5);
+  const struct {
+    double re, im;
+    const char* text;
+  } cases[] = {
+      {1, 0, "1∠0°"},
+      {-1, 0, "1∠180°"},
+      {-1, -0.0, "1∠180°"},
+      {0, 1, "1∠90°"},
+      {0, -1, "1∠-90°"},
+      {-0.0, -2.5, "2.5∠-90°"},
+      {1, 1, "1.414214∠45°"},
+      {-2, -2, "2.828427∠-135°"},
+      {3, 4, "5∠53.130102°"},
+      {FromPolar(10, 30).re, FromPolar(10, 30).im, "10∠30°"},
+      {typed10at17.re, typed10at17.im, "10∠17°"},
+      {typed230.re, typed230.im, "230∠-45.5°"},
+      {typedTenth.re, typedTenth.im, "0.1∠1.5°"},
+      {1e20, 0, "1.000000e+20∠0°"},
+      {-1e20, 0, "1.000000e+20∠180°"},  // the magnitude is positive
+      {1e-7, 0, "1.000000e-07∠0°"},
+      {0, 1e-300, "1.000000e-300∠90°"},
+      {-1, -1e-300, "1∠180°"},
+      {0, 0, "0∠0°"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatPolar(c.re, c.im), c.text) << c.re << " " << c.im;
+}
+
+TEST(PolarTextTest, PiecesCarryTheirSignInTheAngle) {
+  const struct {
+    double re, im;
+    const char* constant;
+    const char* first;
+    const char* later;
+  } cases[] = {
+      {1, 0, " 1∠0°", " ", "+"},
+      {-1, 0, " 1∠180°", " (1∠180°)", "+(1∠180°)"},
+      {0, 1, " 1∠90°", " (1∠90°)", "+(1∠90°)"},
+      {0, -1, " 1∠-90°", " (1∠-90°)", "+(1∠-90°)"},
+      {2.5, 0, " 2.5∠0°", " (2.5∠0°)", "+(2.5∠0°)"},
+      {-2, 2, " 2.828427∠135°", " (2.828427∠135°)", "+(2.828427∠135°)"},
+  };
+  for (const auto& c : cases) {
+    std::string constant, first, later;
+    AppendPolarConstant(constant, c.re, c.im);
+    AppendPolarFirstTerm(first, c.re, c.im);
+    AppendPolarLaterTerm(later, c.re, c.im);
+    EXPECT_EQ(constant, c.constant);
+    EXPECT_EQ(first, c.first);
+    EXPECT_EQ(later, c.later);
+  }
+}
+
+TEST(PolarReadingTest, TextsToParts) {
+  const struct {
+    const char* text;
+    double re, im;
+  } cases[] = {
+      {"10∠0°", 10, 0},
+      {"10∠90°", 0, 10},
+      {"10∠180°", -10, 0},
+      {"10∠-90°", 0, -10},
+      {"10∠270", 0, -10},
+      {"10∠-180", -10, 0},
+      {"10∠360°", 10, 0},
+      {"10∠-720", 10, 0},
+      {"10∠450", 0, 10},
+      {"10∠-0°", 10, 0},
+      {"-0∠30°", 0, 0},
+      {"0∠-45", 0, 0},
+      {"10<30", FromPolar(10, 30).re, 5},
+      {"10∠30", FromPolar(10, 30).re, 5},
+      {"10∠-45.5°", FromPolar(10, -45.5).re, FromPolar(10, -45.5).im},
+      {"10∠1e20°", FromPolar(10, 280).re, FromPolar(10, 280).im},
+      {"10∠-3599910°", 0, 10},
+      {" 10 ∠ 30 ° ", FromPolar(10, 30).re, 5},
+      {"+2.5e1<+90", 0, 25},
+      {"1e300∠180", -1e300, 0},
+      {"1.7976931348623157e308∠-90", 0, -1.7976931348623157e308},
+      {"4.9e-324∠90°", 0, 4.9e-324},
+      {"1e-400∠90", 0, 0},  // a magnitude too small for a double is 0
+      {"１０∠３０°", FromPolar(10, 30).re, 5},
+  };
+  for (const auto& c : cases) {
+    const std::string folded = *FoldFullWidthForms(c.text);
+    const PolarReading r = ReadPolarText(folded);
+    ASSERT_EQ(r.status, PolarReadingStatus::Read) << c.text;
+    EXPECT_EQ(Bits(r.value.re), Bits(c.re)) << c.text << " re " << r.value.re;
+    EXPECT_EQ(Bits(r.value.im), Bits(c.im)) << c.text << " im " << r.value.im;
+  }
+}
+
+TEST(PolarReadingTest, RefusedTexts) {
+  const struct {
+    const char* text;
+    PolarReadingStatus status;
+  } cases[] = {
+      {"10", PolarReadingStatus::NotPolar},
+      {"1+2i", PolarReadingStatus::NotPolar},
+      {"30°", PolarReadingStatus::NotPolar},
+      {"-10∠30°", PolarReadingStatus::NegativeMagnitude},
+      {"-1e-300<0", PolarReadingStatus::NegativeMagnitude},
+      {"10∠", PolarReadingStatus::NotANumber},
+      {"∠30", PolarReadingStatus::NotANumber},
+      {"10∠°", PolarReadingStatus::NotANumber},
+      {"10∠30∠40", PolarReadingStatus::NotANumber},
+      {"10<30<40", PolarReadingStatus::NotANumber},
+      {"10∠30°°", PolarReadingStatus::NotANumber},
+      {"10∠abc", PolarReadingStatus::NotANumber},
+      {"1+2i∠30", PolarReadingStatus::NotANumber},
+      {"10∠30i", PolarReadingStatus::NotANumber},
+      {"10∠1e999", PolarReadingStatus::NotANumber},
+      {"1e999∠0", PolarReadingStatus::NotANumber},
+      {"10 30", PolarReadingStatus::NotPolar},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ReadPolarText(*FoldFullWidthForms(c.text)).status, c.status) << c.text;
+  }
+}
+
+}  // namespace
