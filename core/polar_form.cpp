@@ -39,6 +39,26 @@ double ShortDecimalNear(double x, double tolerance) {
 
 }  // namespace
 
+int AxisOf(double degrees) {
+  const double turn = std::fmod(degrees, 360.0);
+  if (std::isnan(turn)) return -1;
+  const double axis = std::nearbyint(turn / 90.0);
+  if (turn != axis * 90.0) return -1;
+  return ((static_cast<int>(axis) % 4) + 4) % 4;
+}
+
+ExactPolarParts ExactPartsOf(const ExactNumber& magnitude, double degrees) {
+  ExactPolarParts parts;
+  switch (AxisOf(degrees)) {
+    case 0: parts.re = magnitude; break;
+    case 1: parts.im = magnitude; break;
+    case 2: parts.re = Negated(magnitude); break;
+    case 3: parts.im = Negated(magnitude); break;
+    default: break;
+  }
+  return parts;
+}
+
 Complex FromPolar(double magnitude, double degrees) {
   if (magnitude == 0.0) return {0.0, 0.0};
   // fmod is exact, and so is the step to the nearest axis: the rest is a

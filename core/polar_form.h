@@ -3,12 +3,27 @@
 // Conversions between a complex value and its magnitude and angle in
 // degrees.
 
+#include <optional>
+
 #include "core/complex.h"
+#include "core/exact_number.h"
 
 struct PolarParts {
   double magnitude;
   double degrees;
 };
+
+// The axis an angle lies on, 0 to 3 for 0°, 90°, 180° and 270° (and every
+// whole number of turns from them); -1 for an angle between the axes.
+int AxisOf(double degrees);
+
+// The exact parts of r∠θ° for an exact magnitude r on an axis: the part on
+// that axis is ±r, the other part 0 (none). Between the axes, none.
+struct ExactPolarParts {
+  std::optional<ExactNumber> re;
+  std::optional<ExactNumber> im;
+};
+ExactPolarParts ExactPartsOf(const ExactNumber& magnitude, double degrees);
 
 // r∠θ° as re + im i. An angle on an axis (a multiple of 90°) gives exact
 // axis values, never -0; otherwise each part lies within one unit in the

@@ -75,14 +75,19 @@ PolarReading ReadPolarText(std::string_view folded) {
       angleText.substr(angleText.size() - kDegreeSign.size()) == kDegreeSign) {
     angleText.remove_suffix(kDegreeSign.size());
   }
-  const std::optional<double> magnitude = ParseNumber(magnitudeText);
-  const std::optional<double> degrees = ParseNumber(angleText);
+  const std::optional<NumberReading> magnitude = ReadNumber(magnitudeText);
+  const std::optional<NumberReading> degrees = ReadNumber(angleText);
   if (!magnitude || !degrees) return reading;
-  if (*magnitude < 0.0) {
+  if (magnitude->value < 0.0 || (magnitude->exact && magnitude->exact->negative)) {
     reading.status = PolarReadingStatus::NegativeMagnitude;
     return reading;
   }
   reading.status = PolarReadingStatus::Read;
-  reading.value = FromPolar(*magnitude, *degrees);
+  reading.value = FromPolar(magnitude->value, degrees->value);
+  if (magnitude->exact) {
+    ExactPolarParts exact = ExactPartsOf(*magnitude->exact, degrees->value);
+    reading.reExact = std::move(exact.re);
+    reading.imExact = std::move(exact.im);
+  }
   return reading;
 }

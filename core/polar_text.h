@@ -12,10 +12,12 @@
 // A term of 1 needs no number in either form; every other value, -1 and i
 // included, is written with its magnitude and angle (1∠180°, 1∠90°).
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/complex.h"
+#include "core/exact_number.h"
 
 inline constexpr std::string_view kAngleSign = "∠";
 inline constexpr std::string_view kDegreeSign = "°";
@@ -40,9 +42,13 @@ enum class PolarReadingStatus {
 struct PolarReading {
   PolarReadingStatus status = PolarReadingStatus::NotPolar;
   Complex value;
+  // The exact parts of a fraction or long decimal r on an axis (1/3∠90°).
+  std::optional<ExactNumber> reExact;
+  std::optional<ExactNumber> imExact;
 };
 
-// "10∠30°", "10∠30", "10∠-45.5°", "10<30", blanks around each piece
-// allowed. r and θ are read as a part box reads its text (ParseNumber). The
-// text must already have its full-width forms folded (FoldFullWidthForms).
+// "10∠30°", "10∠30", "10∠-45.5°", "10<30", "1/3∠90", blanks around each
+// piece allowed. r and θ are read as a part box reads its text
+// (ReadNumber). The text must already have its full-width forms folded
+// (FoldFullWidthForms).
 PolarReading ReadPolarText(std::string_view folded);

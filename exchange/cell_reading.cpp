@@ -90,6 +90,8 @@ std::optional<Complex> ReadComplexCell(std::string_view folded, ExactParts* exac
   if (s.empty()) return std::nullopt;
   if (const PolarReading polar = ReadPolarText(s); polar.status != PolarReadingStatus::NotPolar) {
     if (polar.status != PolarReadingStatus::Read) return std::nullopt;
+    parts.re = polar.reExact;
+    parts.im = polar.imExact;
     return polar.value;
   }
   std::string sympyImaginary;

@@ -1,15 +1,18 @@
 #include "ui/solver_dialog.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "core/number_text.h"
+#include "core/polar_form.h"
 #include "exchange/answer_writer.h"
 #include "exchange/system_reader.h"
 #include "exchange/system_writer.h"
 #include "listing/equation_listing.h"
 #include "solver/solution_text.h"
 #include "ui/about_dialog.h"
+#include "ui/part_box_wording.h"
 #include "ui/resources/dialog_templates.h"
 #include "ui/resources/program_icon.h"
 #include "ui/resources/resource_ids.h"
@@ -65,6 +68,7 @@ struct SolverDialog::SystemSnapshot {
   int currentTerm;
   std::string listingText;
   ShownListing shownListing;
+  NumberForm listingForm;
 };
 
 SolverDialog::~SolverDialog() = default;
@@ -85,6 +89,10 @@ void SolverDialog::DoDataExchange(DataExchange& dx) {
   dx.MinMaxInt(m_n, 1, kMaxUnknowns);
   dx.Text(IDC_REAL, m_real, real_.readExact);
   TakeExactValue(dx, real_, m_real);
+  if (IsPolar()) {
+    dx.Validate(!(m_real < 0.0) && !(real_.readExact && real_.readExact->negative),
+                kNegativeMagnitudeMessage);
+  }
   dx.Text(IDC_EQUATION_LABEL, m_equationText);
   dx.Text(IDC_TERM_LABEL, m_termText);
   dx.Text(IDC_IMAG, m_imag, imag_.readExact);
@@ -105,10 +113,10 @@ bool SolverDialog::OnInitDialog() {
   if (SystemMenu* menu = GetSystemMenu()) {
     // The window grows, so the standard items stay, Size and Maximise too.
     const std::string versionItem = LoadResourceString(IDS_ABOUTBOX);
-    if (!versionItem.empty()) {
-      menu->AppendSeparator();
-      menu->AppendString(IDM_VERSION, versionItem);
-    }
+    menu->AppendSeparator();
+    menu->AppendString(IDM_POLAR_FORM, kPolarFormSystemItem);
+    menu->CheckItem(IDM_POLAR_FORM, false);
+    if (!versionItem.empty()) menu->AppendString(IDM_VERSION, versionItem);
   }
   SetIcon(m_hIcon, true);
   SetIcon(m_hIcon, false);
@@ -124,12 +132,14 @@ bool SolverDialog::OnInitDialog() {
   ShowPart(imag_, store_.matrixA[0][0].im, text);
   m_listingEdit.SetWindowText(kStartHint);
   shownListing_.Forget();
+  const MenuCommand polarItem{kPolarFormItem, {}, [this] { OnTogglePolarForm(); }, [this] { return IsPolar(); }};
   const auto answerShown = [this] { return exact_ != nullptr; };
   m_solutionEdit.SetMenuCommands({
       {"厳密解を分数でコピー(&F)", answerShown, [this] { CopyExactFractions(); }},
       {"解を数値でコピー(&N)", answerShown,
        [this] { CopyAnswer([](const ExactSolution& exact) { return WriteAnswerMatrices(exact.NearestValues()); }); }},
       {"解を SymPy 形式でコピー(&S)", answerShown, [this] { CopyAnswer(&ExactSolution::SymPyText); }},
+      polarItem,
   });
   const auto validN = [this] { return IsValidN(m_n); };
   m_listingEdit.SetMenuCommands({
@@ -137,7 +147,10 @@ bool SolverDialog::OnInitDialog() {
       {"連立方程式を貼り付け(&P)", {}, [this] { OnPasteSystem(); }},
       {"連立方程式をコピー(&C)", validN, [this] { OnCopySystem(); }},
       {"Octave/numpy 形式でコピー(&O)", validN, [this] { OnCopySystemMatrix(); }},
+      polarItem,
   });
+  m_realEdit.SetMenuCommands({polarItem});
+  m_imagEdit.SetMenuCommands({polarItem});
   return true;  // the focus goes to the first tab stop, the n box
 }
 
@@ -260,10 +273,14 @@ void SolverDialog::CyclePanes(bool forward) {
 
 bool SolverDialog::CommitCoefficient() {
   const ExchangeResult result = UpdateData(true);
-  // Only a part that this exchange read is stored: after a failure the other
-  // member may still hold a value read at another cell.
-  if (result.WasRead(IDC_IMAG)) StorePart(CellPart::kIm, m_imag, imag_.readExact);
-  if (result.WasRead(IDC_REAL)) StorePart(CellPart::kRe, m_real, real_.readExact);
+  if (IsPolar()) {
+    StorePolarCell(result);
+  } else {
+    // Only a part that this exchange read is stored: after a failure the
+    // other member may still hold a value read at another cell.
+    if (result.WasRead(IDC_IMAG)) StorePart(CellPart::kIm, m_imag, imag_.readExact);
+    if (result.WasRead(IDC_REAL)) StorePart(CellPart::kRe, m_real, real_.readExact);
+  }
   RebuildEquationListing();
   return result.succeeded;
 }
@@ -309,6 +326,10 @@ void SolverDialog::PreviousTerm() {
 }
 
 void SolverDialog::ShowCoefficientAtCursor() {
+  if (IsPolar()) {
+    ShowPolarCell();
+    return;
+  }
   ShowPart(real_, CellRe(), CellExact(CellPart::kRe));
   ShowPart(imag_, CellIm(), CellExact(CellPart::kIm));
 }
@@ -339,8 +360,9 @@ void SolverDialog::DescribeCursor() {
   // A screen reader names the part boxes alike whatever cell they edit; the
   // description tells which one, as the two labels show it.
   const std::string cell = m_equationEdit.GetWindowText() + " " + m_termEdit.GetWindowText();
-  m_realEdit.SetAccessibleDescription(cell + " 実部");
-  m_imagEdit.SetAccessibleDescription(cell + " 虚部");
+  const PartBoxWording& wording = PartBoxWordingFor(form_);
+  m_realEdit.SetAccessibleDescription(cell + " " + wording.firstWord);
+  m_imagEdit.SetAccessibleDescription(cell + " " + wording.secondWord);
 }
 
 void SolverDialog::ShowPart(PartBox& part, double value, const std::string& text,
@@ -392,13 +414,13 @@ void SolverDialog::RebuildEquationListing() {
     const std::vector<int> changed = shownListing_.ChangedRows(store_);
     if (changed.size() <= kMaxLinesRewritten) {
       for (const int row : changed) {
-        m_listingEdit.ReplaceLine(row, ComposeEquationLine(store_, m_n, row + 1));
+        m_listingEdit.ReplaceLine(row, ComposeEquationLine(store_, m_n, row + 1, form_));
         shownListing_.RecordRow(store_, row);
       }
       return;
     }
   }
-  m_listingEdit.SetWindowText(ComposeEquationListing(store_, m_n));
+  m_listingEdit.SetWindowText(ComposeEquationListing(store_, m_n, form_));
   shownListing_.Record(store_, m_n);
 }
 
@@ -413,6 +435,8 @@ void SolverDialog::ShowSolveResults(const SolveJob& job) {
   exact_ = job.exact;
   if (store_.augmentedRank > store_.coefficientRank) {
     m_solutionEdit.SetWindowText(kNoSolution);
+  } else if (IsPolar()) {
+    RewriteSolution();
   } else {
     ShowSolution();
   }
@@ -442,6 +466,19 @@ void SolverDialog::OnKillFocusImag() { CommitPart(imag_); }
 bool SolverDialog::CommitPart(PartBox& part) {
   const bool real = &part == &real_;
   const ExchangeResult result = UpdateData(true);
+  if (IsPolar()) {
+    const bool stored = StorePolarCell(result);
+    RebuildEquationListing();
+    // The box shows the magnitude or angle it was read as, so an angle typed
+    // beside a zero magnitude stays for the magnitude typed next; after a
+    // failure it shows the stored cell again.
+    if (stored || result.succeeded) {
+      ShowPart(part, real ? m_real : m_imag, part.readExact ? &*part.readExact : nullptr);
+    } else {
+      ShowPolarCell();
+    }
+    return result.succeeded;
+  }
   if (result.WasRead(part.box->ControlNumber())) {
     StorePart(part.part, real ? m_real : m_imag, part.readExact);
   }
@@ -521,9 +558,10 @@ std::unique_ptr<SolverDialog::SystemSnapshot> SolverDialog::TakeSnapshot() const
   saved->shownListing = shownListing_;
   if (!IsValidN(m_n)) {
     saved->n = lastValidN_;
-    saved->listingText = ComposeEquationListing(store_, lastValidN_);
+    saved->listingText = ComposeEquationListing(store_, lastValidN_, form_);
     saved->shownListing.Forget();
   }
+  saved->listingForm = form_;
   return saved;
 }
 
@@ -599,6 +637,11 @@ void SolverDialog::OnUndoSystem() {
   SetTermLabel(store_.currentTerm);
   m_listingEdit.SetWindowText(saved->listingText);
   shownListing_ = saved->shownListing;
+  // A listing written in the other form is written again in this one.
+  if (saved->listingForm != form_ && shownListing_.IsFor(m_n)) {
+    shownListing_.Forget();
+    RebuildEquationListing();
+  }
   ShowCoefficientAtCursor();
   // An answer shown now belongs to the system that was taken back.
   EmptySolution();
@@ -614,6 +657,8 @@ void SolverDialog::OnVersion() {
 void SolverDialog::OnSysCommand(int id, long param) {
   if ((id & 0xFFF0) == IDM_VERSION) {
     OnVersion();
+  } else if ((id & 0xFFF0) == IDM_POLAR_FORM) {
+    OnTogglePolarForm();
   } else {
     Dialog::OnSysCommand(id, param);
   }

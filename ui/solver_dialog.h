@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/equation_store.h"
+#include "core/number_form.h"
 #include "exact/exact_solution.h"
 #include "ui/shown_listing.h"
 #include "ui/window/clipboard_source.h"
@@ -91,6 +92,15 @@ class SolverDialog : public Dialog {
   void OnUndoSystem();
   bool CanUndoSystem() const { return undo_ != nullptr; }
 
+  // The number form of the part boxes, the listing and the solution box,
+  // for this run: rectangular (re, im) or polar (magnitude, angle in
+  // degrees). Switching stores what the boxes hold first, as an arrow key
+  // does, and changes no stored value; false when that commit failed.
+  bool SetNumberForm(NumberForm form);
+  void OnTogglePolarForm() { SetNumberForm(IsPolar() ? NumberForm::Rectangular : NumberForm::Polar); }
+  NumberForm Form() const { return form_; }
+  bool IsPolar() const { return form_ == NumberForm::Polar; }
+
  private:
   // A part box and what the program last wrote into it: the double behind
   // the number text and the part's exact value beside it, kept until the
@@ -121,6 +131,16 @@ class SolverDialog : public Dialog {
   void ResetCursor();
   // The part boxes' accessible descriptions from the two labels' texts.
   void DescribeCursor();
+  // The signs beside the part boxes and the boxes' names for the form.
+  void NamePartBoxes();
+  // The cell at the cursor as its magnitude and angle.
+  void ShowPolarCell();
+  // In the polar form both parts come from the magnitude and the angle,
+  // and only when either box has been typed in: a cell shown and not
+  // retyped keeps its value exactly. True when the cell was stored.
+  bool StorePolarCell(const ExchangeResult& result);
+  // The shown answer's lines written in the current form.
+  void RewriteSolution();
 
   double& CellRe();
   double& CellIm();
@@ -137,6 +157,7 @@ class SolverDialog : public Dialog {
   void CopyAnswer(std::function<std::string(const ExactSolution&)> compose);
 
   EquationStore& store_;
+  NumberForm form_ = NumberForm::Rectangular;
   // The exact answer shown in the solution box, for the fraction copy; the
   // copy's worker shares it.
   std::shared_ptr<const ExactSolution> exact_;

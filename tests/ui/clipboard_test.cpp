@@ -24,7 +24,8 @@ using window_testing::kShift;
 namespace {
 
 const std::vector<std::string> kListingMenu = {
-    "元に戻す(&U)", "連立方程式を貼り付け(&P)", "連立方程式をコピー(&C)", "Octave/numpy 形式でコピー(&O)", "",
+    "元に戻す(&U)", "連立方程式を貼り付け(&P)", "連立方程式をコピー(&C)", "Octave/numpy 形式でコピー(&O)",
+    "極形式で表示(&R)", "",
     "切り取り(&T)", "コピー(&Y)",               "貼り付け(&S)",           "削除(&D)",                  "",
     "すべて選択(&A)"};
 
@@ -328,7 +329,7 @@ TEST_F(ClipboardDialogTest, TheEquationBoxMenuOffersEachItemOnce) {
   RightClickListing();
   EXPECT_EQ(window_testing::PopupMenuItems(), kListingMenu);
   const std::vector<std::string> enabled = {"連立方程式を貼り付け(&P)", "連立方程式をコピー(&C)",
-                                            "Octave/numpy 形式でコピー(&O)", "すべて選択(&A)"};
+                                            "Octave/numpy 形式でコピー(&O)", "極形式で表示(&R)", "すべて選択(&A)"};
   EXPECT_EQ(window_testing::EnabledPopupMenuItems(), enabled);
   window_testing::ClosePopupMenus();
   // The part boxes keep their plain edit menu and their own paste.
@@ -396,7 +397,8 @@ TEST_F(ClipboardDialogTest, TheSolutionBoxMenuHasNoUndo) {
   StartWithASolvedSystem();
   RightClick(IDC_SOLUTION);
   const std::vector<std::string> items = {"厳密解を分数でコピー(&F)", "解を数値でコピー(&N)",
-                                          "解を SymPy 形式でコピー(&S)", "", "切り取り(&T)", "コピー(&C)",
+                                          "解を SymPy 形式でコピー(&S)", "極形式で表示(&R)", "",
+                                          "切り取り(&T)", "コピー(&C)",
                                           "貼り付け(&P)", "削除(&D)", "", "すべて選択(&A)"};
   EXPECT_EQ(window_testing::PopupMenuItems(), items);
   window_testing::ClosePopupMenus();

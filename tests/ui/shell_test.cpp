@@ -238,6 +238,7 @@ TEST_F(SolverDialogTest, TheSystemMenuKeepsSizeAndMaximiseAndEndsWithTheVersionI
     items.push_back(item.separator ? "" : item.text);
   EXPECT_EQ(items, (std::vector<std::string>{"元のサイズに戻す(&R)", "移動(&M)", "サイズ変更(&S)",
                                              "最小化(&N)", "最大化(&X)", "", "閉じる(&C)", "",
+                                             "極形式で表示(&P)",
                                              "ﾊﾞｰｼﾞｮﾝ情報(QRV) (&A)..."}));
   EXPECT_EQ(dialog->GetSystemMenu()->Items().back().command, IDM_VERSION);
 }

@@ -9,8 +9,10 @@ inline constexpr int IDD_SOLVER_DIALOG = 102;
 inline constexpr int IDD_HELP = 103;
 inline constexpr int IDR_MAINFRAME = 128;  // the program icon
 
-// Command of the version item appended to the system menu.
+// Commands of the items appended to the system menu: the version box, and
+// the check item that switches the number form.
 inline constexpr int IDM_VERSION = 0x10;
+inline constexpr int IDM_POLAR_FORM = 0x20;
 
 // Push buttons that end a dialog through its exchange: Exit of the main
 // dialog, OK of the version box.
@@ -29,6 +31,9 @@ inline constexpr int IDC_SOLUTION = 1007;
 inline constexpr int IDC_VERSION = 1009;
 inline constexpr int IDC_CLEAR = 1010;
 inline constexpr int IDC_LISTING = 1011;
+// The signs between and after the part boxes: "＋" and "ｉ", or "∠" and "°".
+inline constexpr int IDC_PART_JOIN_LABEL = 1012;
+inline constexpr int IDC_PART_UNIT_LABEL = 1013;
 
 // Controls of the help window.
 inline constexpr int IDC_HELP_TEXT = 1020;

@@ -5,6 +5,7 @@
 
 #include "ui/window/dialog.h"
 #include "ui/window/edit_box.h"
+#include "ui/window/dialog_widget.h"
 #include "ui/window/message_box.h"
 #include "core/number_parsing.h"
 
@@ -15,8 +16,12 @@ const char* const kNotANumber = "数値を入力してください。";
 constexpr int kIntegerExample = 3;
 
 // What the second line of a message calls box `number`: its name for
-// assistive tools, as the layout gives it.
+// assistive tools, as the box has it now or else as the layout gives it.
 std::string BoxName(const Dialog& dialog, int number) {
+  const QWidget* widget = dialog.ControlWidget(number);
+  if (const auto* link = dynamic_cast<const ControlLink*>(widget); link != nullptr && link->renamed) {
+    return widget->accessibleName().toStdString();
+  }
   for (const ControlTemplate& c : dialog.Layout().controls) {
     if (c.number == number && !c.accessibleName.empty()) return c.accessibleName;
   }
@@ -139,6 +144,11 @@ void DataExchange::MinMaxInt(int& value, int lo, int hi) {
   Fail(lastControl_, range + "を入力してください。\r\n" + BoxName(dialog_, lastControl_) + "には " +
                          range + "を 1 つ入力してください（例: " + std::to_string(example) +
                          "）。");
+}
+
+void DataExchange::Validate(bool ok, const std::string& message) {
+  if (Failed() || !saving_ || ok) return;
+  Fail(lastControl_, message);
 }
 
 void DataExchange::Fail(int number, const std::string& message) {

@@ -15,7 +15,7 @@
 // Messages: "整数を入力してください。" (not an integer),
 // "<lo> から <hi> までの整数を入力してください。" (out of range),
 // "数値を入力してください。" (not a number); each with a second line, after
-// "\r\n", that names the box (by its accessible name in the layout) and
+// "\r\n", that names the box (by its accessible name) and
 // shows the accepted form, e.g. "係数の実部には 1 つの数値を入力してください
 // （例: 2.5、-3、1e-4、1/3）。". A number written with a decimal comma ("1,5") is
 // told that the decimal point is ".", a fraction with a zero denominator
@@ -66,6 +66,9 @@ class DataExchange {
   // Saving only: fails unless lo <= value <= hi, blaming the box of the
   // Text call just before it.
   void MinMaxInt(int& value, int lo, int hi);
+  // Saving only: fails with `message` unless ok, blaming the box of the
+  // Text call just before it (whose member has been assigned already).
+  void Validate(bool ok, const std::string& message);
 
  private:
   void Fail(int number, const std::string& message);

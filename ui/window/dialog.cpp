@@ -369,6 +369,17 @@ void Dialog::FitToScreen(int widthUnits, int heightUnits) {
   widget_->resize(size);
 }
 
+void Dialog::SetDlgItemText(int number, const std::string& utf8) {
+  auto* label = qobject_cast<QLabel*>(ControlWidget(number));
+  if (label == nullptr) return;
+  const QString text = QString::fromStdString(utf8);
+  label->setText(text);
+  // A label the layout names by its text is read out by its new text.
+  for (const ControlTemplate& c : layout_.controls) {
+    if (c.number == number && c.accessibleName.empty()) label->setAccessibleName(text);
+  }
+}
+
 bool Dialog::IsIconic() const { return widget_ != nullptr && widget_->isMinimized(); }
 
 ClientSize Dialog::GetClientRect() const {

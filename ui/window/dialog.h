@@ -126,6 +126,9 @@ class Dialog {
   WindowHandle GetFocus() const;
   // The window of control `number` (null when there is none).
   WindowHandle GetDlgItem(int number) const;
+  // Replaces the text of static text `number` ('&' shown as is); nothing
+  // when there is no such control.
+  void SetDlgItemText(int number, const std::string& utf8);
 
   // For a layout with a sizing border, from OnInitDialog: the window opens
   // at this size (dialog units), or smaller where the available area of the

@@ -206,6 +206,10 @@ void PopupEditMenu(QWidget* box, const std::vector<MenuCommand>& commands,
   for (const MenuCommand& command : commands) {
     QAction* action = menu->addAction(QString::fromStdString(command.text));
     action->setEnabled(!command.enabled || command.enabled());
+    if (command.checked) {
+      action->setCheckable(true);
+      action->setChecked(command.checked());
+    }
     QObject::connect(action, &QAction::triggered, menu, [owner, run = command.run] {
       QTimer::singleShot(0, owner, [owner, run] {
         if (owner != nullptr && run) run();
@@ -632,6 +636,10 @@ void DialogWidget::OpenSystemMenu(const QPoint& globalPos) {
     }
     QAction* action = menu->addAction(QString::fromStdString(item.text));
     action->setData(item.command);
+    if (item.checkable) {
+      action->setCheckable(true);
+      action->setChecked(item.checked);
+    }
     switch (item.command) {
       case kSysCommandRestore: action->setEnabled(minimized || maximized); break;
       case kSysCommandMove: action->setEnabled(!minimized && !maximized); break;

@@ -37,6 +37,8 @@ class ControlLink {
 
   // The program's own items of an edit box's right-click menu.
   std::vector<MenuCommand> menuCommands;
+  // The program has named the control itself, in place of the layout.
+  bool renamed = false;
 
  protected:
   // True when the key press has been consumed by the pre-translation.

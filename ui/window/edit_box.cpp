@@ -94,6 +94,13 @@ void EditBox::SetAccessibleDescription(const std::string& utf8) {
     widget->setAccessibleDescription(QString::fromStdString(utf8));
 }
 
+void EditBox::SetAccessibleName(const std::string& utf8) {
+  if (QWidget* widget = WidgetOf(dialog_, number_)) {
+    widget->setAccessibleName(QString::fromStdString(utf8));
+    if (auto* link = dynamic_cast<ControlLink*>(widget)) link->renamed = true;
+  }
+}
+
 bool EditBox::IsModified() const {
   QWidget* widget = WidgetOf(dialog_, number_);
   if (auto* edit = dynamic_cast<LineEditControl*>(widget)) return edit->modifiedByUser;

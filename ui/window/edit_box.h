@@ -44,6 +44,9 @@ class EditBox {
   // The description that assistive tools read out with the box's name;
   // they are told when it changes.
   void SetAccessibleDescription(const std::string& utf8);
+  // The name they read for it, in place of the layout's; the data
+  // exchange's messages call the box by it too.
+  void SetAccessibleName(const std::string& utf8);
 
   // True when the user has changed the text (typing, pasting, deleting)
   // since the program last set it with SetWindowText or SetModified(false).

@@ -22,3 +22,13 @@ void SystemMenu::AppendSeparator() { items_.push_back({true, 0, ""}); }
 void SystemMenu::AppendString(int command, const std::string& text) {
   items_.push_back({false, command, text});
 }
+
+bool SystemMenu::CheckItem(int command, bool checked) {
+  for (SystemMenuItem& item : items_) {
+    if (item.separator || item.command != command) continue;
+    item.checkable = true;
+    item.checked = checked;
+    return true;
+  }
+  return false;
+}

@@ -23,6 +23,8 @@ struct SystemMenuItem {
   bool separator = false;
   int command = 0;   // 0 for a separator
   std::string text;  // UTF-8, '&' before the mnemonic; empty for a separator
+  bool checkable = false;  // shown with a check mark when checked
+  bool checked = false;
 };
 
 class SystemMenu {
@@ -36,6 +38,9 @@ class SystemMenu {
   bool DeleteByPosition(int position);
   void AppendSeparator();
   void AppendString(int command, const std::string& text);
+  // Makes the item of `command` a check item in the given state; false
+  // when there is none.
+  bool CheckItem(int command, bool checked);
 
  private:
   std::vector<SystemMenuItem> items_;
