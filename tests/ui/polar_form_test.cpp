@@ -14,7 +14,6 @@
 #include "solver_dialog_fixture.h"
 #include "ui/part_box_wording.h"
 #include "ui/window/clipboard.h"
-#include "ui/window/system_menu.h"
 
 namespace {
 
@@ -24,17 +23,19 @@ std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 class PolarFormTest : public SolverDialogTest {
  protected:
-  void ChooseFromMenuOf(int control, const std::string& item) {
-    QWidget* box = dialog->ControlWidget(control);
-    const QPoint centre = box->mapTo(dialog->Window(), box->rect().center());
-    window_testing::RightClick(*dialog, centre.x(), centre.y());
+  // The right-click menu of a box, or the system menu for 0.
+  void OpenMenuOf(int control) {
+    if (control == 0) {
+      Press(Key::Space, kAlt);
+    } else {
+      QWidget* box = dialog->ControlWidget(control);
+      const QPoint centre = box->mapTo(dialog->Window(), box->rect().center());
+      window_testing::RightClick(*dialog, centre.x(), centre.y());
+    }
     ASSERT_TRUE(window_testing::PopupMenuOpen());
-    ASSERT_TRUE(window_testing::ChoosePopupMenuItem(item));
-    window_testing::ProcessEvents();
   }
-  void ChooseFromSystemMenu(const std::string& item) {
-    Press(Key::Space, kAlt);
-    ASSERT_TRUE(window_testing::PopupMenuOpen());
+  void ChooseFromMenuOf(int control, const std::string& item) {
+    OpenMenuOf(control);
     ASSERT_TRUE(window_testing::ChoosePopupMenuItem(item));
     window_testing::ProcessEvents();
   }
@@ -67,11 +68,7 @@ TEST_F(PolarFormTest, EachMenuSwitchesTheFormAndShowsItChecked) {
   bool polar = false;
   for (const auto& way : ways) {
     SCOPED_TRACE(way.how);
-    if (way.control == 0) {
-      ChooseFromSystemMenu(kPolarFormSystemItem);
-    } else {
-      ChooseFromMenuOf(way.control, kPolarFormItem);
-    }
+    ChooseFromMenuOf(way.control, way.control == 0 ? kPolarFormSystemItem : kPolarFormItem);
     polar = !polar;
     EXPECT_EQ(dialog->IsPolar(), polar);
     const PartBoxWording& wording = PartBoxWordingFor(dialog->Form());
@@ -83,11 +80,14 @@ TEST_F(PolarFormTest, EachMenuSwitchesTheFormAndShowsItChecked) {
               std::string("第 1 式 ｘ[1]の係数 ") + wording.firstWord);
     EXPECT_EQ(AccessibleText(IDC_IMAG, QAccessible::Description), polar ? "第 1 式 ｘ[1]の係数 角度" : "第 1 式 ｘ[1]の係数 虚部");
     // Every menu shows the item checked in the polar form.
-    bool checked = false;
-    for (const SystemMenuItem& item : dialog->GetSystemMenu()->Items()) {
-      if (item.command == IDM_POLAR_FORM) checked = item.checkable && item.checked;
+    for (const int control : {0, IDC_REAL, IDC_IMAG, IDC_LISTING, IDC_SOLUTION}) {
+      const char* item = control == 0 ? kPolarFormSystemItem : kPolarFormItem;
+      const std::vector<std::string> checked =
+          polar ? std::vector<std::string>{item} : std::vector<std::string>{};
+      OpenMenuOf(control);
+      EXPECT_EQ(window_testing::CheckedPopupMenuItems(), checked) << control;
+      window_testing::ClosePopupMenus();
     }
-    EXPECT_EQ(checked, polar);
   }
   EXPECT_EQ(MessageCount(), 0u);
 }

@@ -284,6 +284,15 @@ std::vector<std::string> EnabledPopupMenuItems() {
   return items;
 }
 
+std::vector<std::string> CheckedPopupMenuItems() {
+  std::vector<std::string> items;
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (menu == nullptr) return items;
+  for (QAction* action : menu->actions())
+    if (action->isCheckable() && action->isChecked()) items.push_back(action->text().toStdString());
+  return items;
+}
+
 bool ChoosePopupMenuItem(const std::string& text) {
   ProcessEvents();
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

@@ -145,6 +145,8 @@ bool PopupMenuOpen();
 std::vector<std::string> PopupMenuItems();
 // The enabled items of the open popup menu, by text.
 std::vector<std::string> EnabledPopupMenuItems();
+// The check items of the open popup menu that show their check mark.
+std::vector<std::string> CheckedPopupMenuItems();
 // Chooses by a mouse click on the item in the open menu; false when there
 // is no such item or it is disabled.
 bool ChoosePopupMenuItem(const std::string& text);
