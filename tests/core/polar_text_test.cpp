@@ -109,6 +109,33 @@ TEST(PolarReadingTest, TextsToParts) {
   }
 }
 
+// A fraction or long decimal magnitude on an axis keeps its exact value in
+// the part on that axis; between the axes no part is exact.
+TEST(PolarReadingTest, ExactMagnitudesOnTheAxes) {
+  const ExactNumber third{false, "1", "3", 0};
+  const struct {
+    const char* text;
+    std::optional<ExactNumber> re, im;
+  } cases[] = {
+      {"1/3∠0", third, std::nullopt},
+      {"1/3∠90°", std::nullopt, third},
+      {"1/3∠180", Negated(third), std::nullopt},
+      {"1/3∠-90", std::nullopt, Negated(third)},
+      {"1/3∠720", third, std::nullopt},
+      {"1/3∠30", std::nullopt, std::nullopt},
+      {"0.5∠90", std::nullopt, std::nullopt},  // its double is its value
+  };
+  for (const auto& c : cases) {
+    const PolarReading r = ReadPolarText(c.text);
+    ASSERT_EQ(r.status, PolarReadingStatus::Read) << c.text;
+    EXPECT_EQ(r.reExact, c.re) << c.text;
+    EXPECT_EQ(r.imExact, c.im) << c.text;
+  }
+  EXPECT_EQ(ReadPolarText("1/3∠90").value.im, 1.0 / 3.0);
+  EXPECT_EQ(ReadPolarText("-1/3∠90").status, PolarReadingStatus::NegativeMagnitude);
+  EXPECT_EQ(ReadPolarText("1/0∠90").status, PolarReadingStatus::NotANumber);
+}
+
 TEST(PolarReadingTest, RefusedTexts) {
   const struct {
     const char* text;

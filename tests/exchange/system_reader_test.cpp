@@ -203,6 +203,22 @@ TEST(ReadSystemText, PolarCells) {
   for (const SystemCase& c : cases) ExpectSystem(c);
 }
 
+TEST(ReadSystemText, PolarCellsWithFractionMagnitudes) {
+  const SystemReading reading = ReadSystemText("1/3∠180\t2/7∠90°\t1\n1/3∠30\t1\t0\n");
+  ASSERT_TRUE(reading.ok) << reading.error;
+  const ExactCells& exact = reading.system.exact;
+  ASSERT_NE(exact.Find(0, 0, CellPart::kRe), nullptr);
+  EXPECT_EQ(*exact.Find(0, 0, CellPart::kRe), (ExactNumber{true, "1", "3", 0}));
+  EXPECT_EQ(exact.Find(0, 0, CellPart::kIm), nullptr);
+  ASSERT_NE(exact.Find(0, 1, CellPart::kIm), nullptr);
+  EXPECT_EQ(*exact.Find(0, 1, CellPart::kIm), (ExactNumber{false, "2", "7", 0}));
+  // Between the axes the parts are the doubles of r cos θ and r sin θ.
+  EXPECT_EQ(exact.Find(1, 0, CellPart::kRe), nullptr);
+  EXPECT_EQ(exact.Find(1, 0, CellPart::kIm), nullptr);
+  EXPECT_TRUE(SameBits(reading.system.cells[3], FromPolar(1.0 / 3.0, 30)));
+  EXPECT_EQ(exact.Size(), 2u);
+}
+
 TEST(ReadSystemText, PolarCellErrors) {
   const struct {
     const char* text;

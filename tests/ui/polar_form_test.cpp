@@ -164,6 +164,38 @@ TEST_F(PolarFormTest, AnAngleTypedBeforeItsMagnitudeIsKept) {
   EXPECT_EQ(MessageCount(), 0u);
 }
 
+// A fraction typed as the magnitude stays exact in the part on an axis, and
+// is dropped with the parts it no longer holds between the axes.
+TEST_F(PolarFormTest, AFractionMagnitudeStaysExactOnAnAxis) {
+  const ExactNumber third{false, "1", "3", 0};
+  const auto exactAt = [this](CellPart part) { return store->enteredExact.Find(0, 0, part); };
+  CommitN("1");
+  // Typed in the rectangular form, given a new angle in the polar form.
+  TypeAndRight("1/3");
+  ASSERT_TRUE(dialog->SetNumberForm(NumberForm::Polar));
+  EXPECT_EQ(Text(IDC_REAL), "0.333333");
+  TypeAndRight("90");
+  EXPECT_EQ(Bits(Re(1, 1)), Bits(0.0));
+  EXPECT_EQ(Im(1, 1), 1.0 / 3.0);
+  EXPECT_EQ(exactAt(CellPart::kRe), nullptr);
+  ASSERT_NE(exactAt(CellPart::kIm), nullptr);
+  EXPECT_EQ(*exactAt(CellPart::kIm), third);
+  // Typed in the polar form.
+  Press(Key::Left);
+  Press(Key::Left);
+  TypeAndRight("2/7");
+  TypeAndRight("180");
+  ASSERT_NE(exactAt(CellPart::kRe), nullptr);
+  EXPECT_EQ(*exactAt(CellPart::kRe), (ExactNumber{true, "2", "7", 0}));
+  EXPECT_EQ(exactAt(CellPart::kIm), nullptr);
+  Press(Key::Left);
+  TypeAndRight("30");
+  EXPECT_EQ(exactAt(CellPart::kRe), nullptr);
+  EXPECT_EQ(exactAt(CellPart::kIm), nullptr);
+  EXPECT_EQ(Bits(Im(1, 1)), Bits(1.0 / 7.0));
+  EXPECT_EQ(MessageCount(), 0u);
+}
+
 // Switching back and forth, and walking the whole system in the polar form
 // with every commit on the way, changes no stored bit.
 class PolarSwitchTest : public PolarFormTest {
