@@ -6,7 +6,7 @@ PREFIX     ?= /usr/local
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test bench test-sanitize screenshot install package fuzz clean
+.PHONY: all deps build run test bench test-sanitize screenshot install uninstall package fuzz clean
 
 all: build
 
@@ -43,10 +43,19 @@ fuzz: deps
 screenshot: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/ui/qrv-screenshot docs/screenshot.png
 
-# The executable, desktop entry, icons and metainfo under $(PREFIX); DESTDIR
-# stages them elsewhere.
+# The executable, desktop entry, icons, metainfo, manual page, copyright
+# file and changelog under $(PREFIX); DESTDIR stages them elsewhere.
+# The list of what went where is kept apart from CMake's own manifest,
+# which every `cmake --install` of the build (the tests' staged one too)
+# writes anew.
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+	cp $(BUILD)/install_manifest.txt $(BUILD)/make_install_manifest.txt
+
+# Removes what the last `make install` from $(BUILD) put under $(PREFIX)
+# (give the same PREFIX and DESTDIR), and the folders it leaves empty.
+uninstall:
+	cmake -DMANIFEST=$(BUILD)/make_install_manifest.txt -DPREFIX="$(DESTDIR)$(PREFIX)" -P cmake/uninstall.cmake
 
 # A Debian package (.deb) in $(BUILD), installed under /usr.
 package: build

@@ -1,0 +1,48 @@
+# Removes what the last `cmake --install` of a build put down, as its
+# install_manifest.txt lists it, and then each folder on the way up to the
+# prefix that is left empty.
+#   cmake -DMANIFEST=<build>/install_manifest.txt -DPREFIX=<prefix> -P uninstall.cmake
+if(NOT EXISTS "${MANIFEST}")
+  message(STATUS "Nothing to uninstall: ${MANIFEST} does not exist")
+  return()
+endif()
+file(STRINGS "${MANIFEST}" files)
+get_filename_component(prefix "${PREFIX}" ABSOLUTE)
+set(folders "")
+foreach(file IN LISTS files)
+  if(EXISTS "${file}" OR IS_SYMLINK "${file}")
+    message(STATUS "Removing ${file}")
+    file(REMOVE "${file}")
+  endif()
+  get_filename_component(folder "${file}" DIRECTORY)
+  list(APPEND folders "${folder}")
+endforeach()
+
+# A folder strictly inside the prefix.
+function(inside_prefix folder out)
+  string(LENGTH "${prefix}/" length)
+  string(LENGTH "${folder}" folder_length)
+  set(${out} FALSE PARENT_SCOPE)
+  if(folder_length GREATER length)
+    string(SUBSTRING "${folder}" 0 ${length} head)
+    if(head STREQUAL "${prefix}/")
+      set(${out} TRUE PARENT_SCOPE)
+    endif()
+  endif()
+endfunction()
+
+# Deepest first, so that a parent is looked at once its children are gone.
+list(REMOVE_DUPLICATES folders)
+list(SORT folders ORDER DESCENDING)
+foreach(folder IN LISTS folders)
+  inside_prefix("${folder}" inside)
+  while(inside AND IS_DIRECTORY "${folder}")
+    file(GLOB left LIST_DIRECTORIES true "${folder}/*" "${folder}/.*")
+    if(left)
+      break()
+    endif()
+    file(REMOVE_RECURSE "${folder}")
+    get_filename_component(folder "${folder}" DIRECTORY)
+    inside_prefix("${folder}" inside)
+  endwhile()
+endforeach()
