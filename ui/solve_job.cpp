@@ -1,6 +1,7 @@
 #include "ui/solve_job.h"
 
 #include "exact/exact_reduction.h"
+#include "exact/thread_memory.h"
 #include "solver/solution_text.h"
 
 std::shared_ptr<SolveJob> PrepareSolve(const EquationStore& store, int n) {
@@ -20,9 +21,11 @@ std::shared_ptr<SolveJob> PrepareSolve(const EquationStore& store, int n) {
 
 void RunSolve(SolveJob& job, const WorkControl& work) {
   std::optional<ExactSolution> exact = SolveSystemExactly(*job.store, job.n, work);
-  if (!exact) return;
-  BuildSolutionLines(*job.store, job.n);
-  job.exact = std::make_shared<const ExactSolution>(std::move(*exact));
+  if (exact) {
+    BuildSolutionLines(*job.store, job.n);
+    job.exact = std::make_shared<const ExactSolution>(std::move(*exact));
+  }
+  ReleaseExactThreadMemory();
 }
 
 void TakeSolveResults(const SolveJob& job, EquationStore& store) {

@@ -23,7 +23,8 @@ struct SolveJob {
 // entered arrays and their exact values, 1 <= n <= 100.
 std::shared_ptr<SolveJob> PrepareSolve(const EquationStore& store, int n);
 
-// On the worker: the exact reduction and, after an answer, the solution lines.
+// On the worker: the exact reduction and, after an answer, the solution
+// lines; then the thread's exact-arithmetic memory goes back.
 void RunSolve(SolveJob& job, const WorkControl& work);
 
 // On the window's thread, after an answer: solvedN, the solver's input and

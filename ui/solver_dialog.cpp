@@ -6,6 +6,7 @@
 
 #include "core/number_text.h"
 #include "core/polar_form.h"
+#include "exact/thread_memory.h"
 #include "exchange/answer_writer.h"
 #include "exchange/system_reader.h"
 #include "exchange/system_writer.h"
@@ -453,7 +454,11 @@ void SolverDialog::CopyAnswer(std::function<std::string(const ExactSolution&)> c
   if (!exact_) return;
   // Writing every fraction of a large answer takes a second or two.
   RunTask(MakeTask<std::string>(
-      [exact = exact_, compose = std::move(compose)](TaskControl&) { return compose(*exact); },
+      [exact = exact_, compose = std::move(compose)](TaskControl&) {
+        std::string text = compose(*exact);
+        ReleaseExactThreadMemory();
+        return text;
+      },
       [](std::string text) { SetClipboardText(text); }));
 }
 
