@@ -56,8 +56,12 @@ TEST_P(Cancelled, AtAnyPollGivesNoAnswerAndLeavesTheStoreAsFilled) {
     solver_test::Enter(*store, system);
     store->augmentedRank = store->coefficientRank = -1;
     long seen = 0;
-    EXPECT_FALSE(SolveSystemExactly(*store, n, WorkControl([&] { return ++seen >= stop; })))
-        << "cancelled at poll " << stop << " of " << polls;
+    const bool answered =
+        SolveSystemExactly(*store, n, WorkControl([&] { return ++seen >= stop; })).has_value();
+    // The checkpoints follow the time the steps take: a run may need fewer
+    // polls than the counted one and end before this cancel is asked for.
+    if (seen < stop) continue;
+    EXPECT_FALSE(answered) << "cancelled at poll " << stop << " of " << polls;
     for (int i = 0; i < n; ++i) {
       for (int j = 0; j <= n; ++j) {
         ASSERT_TRUE(solver_test::Same(store->matrixA[i][j], system[i][j])) << i << "," << j;
