@@ -87,16 +87,26 @@ bool ReadClipboardForPaste(Dialog& dialog, std::size_t limit,
     done(ReadThroughToolkit(limit));
     return true;
   }
-  return dialog.RunTask(MakeTask<std::optional<ClipboardReading>>(
-      [standIn, limit](TaskControl& task) -> std::optional<ClipboardReading> {
-        const auto cancelled = [&task] { return task.Cancelled(); };
-        if (standIn != nullptr) return standIn->ReadText(limit, cancelled);
-        const std::optional<X11ClipboardData> data = ReadX11Clipboard(limit, cancelled);
-        if (!data) return std::nullopt;
-        return TextOf(*data, limit);
-      },
-      [done = std::move(done), limit](std::optional<ClipboardReading> reading) {
-        // No display to be reached: the toolkit's reading after all.
-        done(reading ? std::move(*reading) : ReadThroughToolkit(limit));
-      }));
+  if (dialog.TaskRunning()) return false;
+  const auto read = [standIn, limit](const std::function<bool()>& cancelled)
+      -> std::optional<ClipboardReading> {
+    if (standIn != nullptr) return standIn->ReadText(limit, cancelled);
+    const std::optional<X11ClipboardData> data = ReadX11Clipboard(limit, cancelled);
+    if (!data) return std::nullopt;
+    return TextOf(*data, limit);
+  };
+  // No display to be reached: the toolkit's reading after all.
+  const auto deliver = [done, limit](std::optional<ClipboardReading> reading) {
+    done(reading ? std::move(*reading) : ReadThroughToolkit(limit));
+  };
+  if (dialog.RunTask(MakeTask<std::optional<ClipboardReading>>(
+          [read](TaskControl& task) { return read([&task] { return task.Cancelled(); }); },
+          deliver))) {
+    return true;
+  }
+  // No worker to be had (memory is short): the read runs here, the window
+  // waiting with it, rather than the paste being lost.
+  if (!dialog.IsOpen()) return false;
+  deliver(read({}));
+  return true;
 }

@@ -1,5 +1,7 @@
 #include "ui/window/task_runner.h"
 
+#include <system_error>
+
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
@@ -109,16 +111,24 @@ bool TaskRunner::Start(DialogTask task) {
 
   Worker worker;
   worker.over = std::make_shared<std::atomic<bool>>(false);
-  worker.thread = std::thread([this, generation, control = control_, work = std::move(task_.work),
-                               hook = CurrentHook(), over = worker.over] {
-    if (hook.enter) hook.enter(*control);
-    work(*control);
-    // The runner outlives the worker (it joins it), so it can take the call.
-    QMetaObject::invokeMethod(this, [this, generation] { Deliver(generation); },
-                              Qt::QueuedConnection);
-    if (hook.leave) hook.leave();
-    over->store(true);
-  });
+  try {
+    worker.thread = std::thread([this, generation, control = control_, work = std::move(task_.work),
+                                 hook = CurrentHook(), over = worker.over] {
+      if (hook.enter) hook.enter(*control);
+      work(*control);
+      // The runner outlives the worker (it joins it), so it can take the call.
+      QMetaObject::invokeMethod(this, [this, generation] { Deliver(generation); },
+                                Qt::QueuedConnection);
+      if (hook.leave) hook.leave();
+      over->store(true);
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had (no memory left for its stack): no task, and the
+    // window takes input again.
+    running_ = false;
+    EndBusy();
+    return false;
+  }
   workers_.push_back(std::move(worker));
   return true;
 }
