@@ -14,7 +14,8 @@ equations in n unknowns (1 <= n <= 100) with complex coefficients, entered one
 coefficient at a time. The answer is the general solution, with free
 parameters when the system is indeterminate, or no solution, exact for the
 numbers as typed. Whole systems paste from spreadsheets, Octave, numpy and
-SymPy, and the system and its answer copy back for them. The interface is
+SymPy, and the system and its answer copy back for them. Values may be
+typed and shown by magnitude and angle (the polar form). The interface is
 Japanese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
