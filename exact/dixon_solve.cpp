@@ -4,18 +4,12 @@
 #include <flint/ulong_extras.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point since) {
-  return std::chrono::duration<double>(Clock::now() - since).count();
-}
 
 // An upper bound, in bits, of the Hadamard bound of the rows of [B | C]:
 // every minor of it, so every numerator and denominator of Cramer's rule,
@@ -36,10 +30,17 @@ double HadamardBits(const GaussianMatrix& b, const GaussianMatrix& c) {
   return total;
 }
 
-// sum of values[first + k] * p^k for k < count; powers[i] = p^(2^i).
+// sum of values[k] * p^k for k < count; powers[i] = p^(2^i). Short sums
+// by Horner's rule, longer ones as low + p^half high.
 void Accumulate(fmpz_t out, const mp_limb_t* values, slong count, const std::vector<Fmpz>& powers) {
-  if (count == 1) {
-    fmpz_set_ui(out, values[0]);
+  constexpr slong kHornerDigits = 16;
+  if (count <= kHornerDigits) {
+    const mp_limb_t p = fmpz_get_ui(powers[0].get());
+    fmpz_set_ui(out, values[count - 1]);
+    for (slong k = count - 2; k >= 0; --k) {
+      fmpz_mul_ui(out, out, p);
+      fmpz_add_ui(out, out, values[k]);
+    }
     return;
   }
   slong half = 1;
@@ -60,9 +61,9 @@ struct Digits {
   std::vector<NmodMat> im;
 };
 
-// X modulo p^steps, entry by entry.
-bool Expand(GaussianMatrix& x, const Digits& digits, mp_limb_t p, const WorkControl& work) {
-  const slong steps = static_cast<slong>(digits.re.size());
+// X modulo p^steps from its first `steps` digits, entry by entry.
+bool Expand(GaussianMatrix& x, const Digits& digits, slong steps, mp_limb_t p,
+            const WorkControl& work) {
   std::vector<Fmpz> powers;
   powers.emplace_back(0);
   fmpz_set_ui(powers[0].get(), p);
@@ -82,6 +83,50 @@ bool Expand(GaussianMatrix& x, const Digits& digits, mp_limb_t p, const WorkCont
       }
     }
   }
+  return true;
+}
+
+// The numerators of X over the denominator of the tracked combination,
+// each reduced into (-modulus / 2, modulus / 2]. That denominator may lack
+// a small factor that cancelled in the combination: an entry whose
+// numerator is not below `bound` is tried with the common denominator times
+// 2 .. kFactors. Right when the modulus is more than twice as large as
+// every numerator, which the proof then tells; false when some entry finds
+// no factor.
+bool Scale(LiftedSolution& out, const GaussianMatrix& x, const fmpz_t modulus,
+           const fmpz_t denominator, const fmpz_t bound) {
+  constexpr ulong kFactors = 64;
+  Fmpz common, value, widened;
+  fmpz_set(common.get(), denominator);
+  for (slong k = 0; k < x.re.rows(); ++k) {
+    for (slong j = 0; j < x.re.cols(); ++j) {
+      for (int part = 0; part < 2; ++part) {
+        const fmpz* entry = part == 0 ? x.re.at(k, j) : x.im.at(k, j);
+        fmpz* target = part == 0 ? out.numerators.re.at(k, j) : out.numerators.im.at(k, j);
+        fmpz_mul(value.get(), entry, common.get());
+        fmpz_smod(target, value.get(), modulus);
+        ulong factor = 1;
+        while (fmpz_cmpabs(target, bound) > 0 && ++factor <= kFactors) {
+          fmpz_mul_ui(widened.get(), value.get(), factor);
+          fmpz_smod(target, widened.get(), modulus);
+        }
+        if (factor > kFactors) return false;
+        if (factor == 1) continue;
+        // The entries before this one, over the wider denominator.
+        fmpz_mul_ui(common.get(), common.get(), factor);
+        for (slong kk = 0; kk <= k; ++kk) {
+          for (slong jj = 0; jj < x.re.cols(); ++jj) {
+            if (kk == k && jj == j) break;
+            fmpz_mul_ui(out.numerators.re.at(kk, jj), out.numerators.re.at(kk, jj), factor);
+            fmpz_mul_ui(out.numerators.im.at(kk, jj), out.numerators.im.at(kk, jj), factor);
+          }
+        }
+        if (part == 1) fmpz_mul_ui(out.numerators.re.at(k, j), out.numerators.re.at(k, j), factor);
+      }
+    }
+  }
+  fmpz_set(out.denominator.get(), common.get());
+  out.congruentBits = fmpz_bits(modulus) - 1;
   return true;
 }
 
@@ -344,6 +389,72 @@ class NarrowResidue : public Residue {
   std::vector<Wide> rRe_, rIm_;
 };
 
+// sum of a[k] b[k] modulo p for k < length, entries below p < 2^62.1:
+// fifteen products fit 128 bits before they are reduced.
+mp_limb_t Dot(const mp_limb_t* a, const mp_limb_t* b, slong length, nmod_t mod) {
+  mp_limb_t total = 0;
+  for (slong k = 0; k < length;) {
+    const slong end = std::min(length, k + 15);
+    UnsignedWide sum = 0;
+    for (; k < end; ++k) sum += static_cast<UnsignedWide>(a[k]) * b[k];
+    const mp_limb_t reduced = n_ll_mod_preinv(static_cast<mp_limb_t>(sum >> 64),
+                                              static_cast<mp_limb_t>(sum), mod.n, mod.ninv);
+    total = nmod_add(total, reduced, mod);
+  }
+  return total;
+}
+
+// y = B^-1 e modulo p for one embedding of B. For a few columns, from an
+// LU decomposition (a third of an inverse's cost, and its two triangular
+// solves cost one product); for many, FLINT's product by the inverse.
+class DigitSolver {
+ public:
+  static constexpr slong kFewColumns = 4;
+
+  DigitSolver(const NmodMat& b, slong columns)
+      : rows_(b.get()->r), inverse_(columns > kFewColumns), matrix_(b), permutation_(rows_),
+        diagonalInverse_(rows_), z_(rows_), y_(rows_) {
+    if (inverse_) {
+      ok_ = nmod_mat_inv(matrix_.get(), b.get()) != 0;
+      return;
+    }
+    ok_ = nmod_mat_lu(permutation_.data(), matrix_.get(), 1) == rows_;
+    for (slong i = 0; i < rows_ && ok_; ++i) {
+      diagonalInverse_[i] = n_invmod(matrix_.at(i, i), b.get()->mod.n);
+    }
+  }
+
+  bool Invertible() const { return ok_; }
+
+  void Solve(NmodMat& y, const NmodMat& e) {
+    if (inverse_) {
+      nmod_mat_mul(y.get(), matrix_.get(), e.get());
+      return;
+    }
+    const nmod_t mod = matrix_.get()->mod;
+    for (slong j = 0; j < e.get()->c; ++j) {
+      // L z = P e, L unit lower triangular; then U y = z.
+      for (slong i = 0; i < rows_; ++i) {
+        z_[i] = nmod_sub(e.at(permutation_[i], j), Dot(matrix_.get()->rows[i], z_.data(), i, mod), mod);
+      }
+      for (slong i = rows_ - 1; i >= 0; --i) {
+        const mp_limb_t* u = matrix_.get()->rows[i];
+        const mp_limb_t rest = Dot(u + i + 1, y_.data() + i + 1, rows_ - i - 1, mod);
+        y_[i] = nmod_mul(nmod_sub(z_[i], rest, mod), diagonalInverse_[i], mod);
+      }
+      for (slong i = 0; i < rows_; ++i) y.at(i, j) = y_[i];
+    }
+  }
+
+ private:
+  slong rows_;
+  bool inverse_;
+  bool ok_ = false;
+  NmodMat matrix_;  // the inverse, or L and U
+  std::vector<slong> permutation_;
+  std::vector<mp_limb_t> diagonalInverse_, z_, y_;
+};
+
 }  // namespace
 
 LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_t p, mp_limb_t s,
@@ -353,22 +464,24 @@ LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_
   nmod_t mod;
   nmod_init(&mod, p);
 
-  NmodMat bRe(r, r, p), bIm(r, r, p), b1(r, r, p), b2(r, r, p), inv1(r, r, p), inv2(r, r, p);
-  fmpz_mat_get_nmod_mat(bRe.get(), b.re.get());
-  fmpz_mat_get_nmod_mat(bIm.get(), b.im.get());
-  Embed(b1, bRe, bIm, s, false, mod);
-  Embed(b2, bRe, bIm, s, true, mod);
-  if (!nmod_mat_inv(inv1.get(), b1.get()) || !nmod_mat_inv(inv2.get(), b2.get())) {
-    return {LiftOutcome::BadPrime, std::nullopt};
-  }
-  const mp_limb_t half = n_invmod(2, p);
-  const mp_limb_t halfOverS = n_invmod(nmod_mul(2, s, mod), p);
-
   // Stop lifting once the modulus passes twice the product of the largest
   // possible numerator and denominator (each at most the square of the
   // Hadamard bound, for the real and imaginary parts over |det B|^2).
   const double limitBits = 4 * HadamardBits(b, c) + 128;
-  const long stepsNeeded = static_cast<long>(std::ceil(limitBits / std::log2(static_cast<double>(p))));
+  const double stepBits = std::log2(static_cast<double>(p));
+  const long stepsNeeded = static_cast<long>(std::ceil(limitBits / stepBits));
+
+  NmodMat bRe(r, r, p), bIm(r, r, p), b1(r, r, p), b2(r, r, p);
+  fmpz_mat_get_nmod_mat(bRe.get(), b.re.get());
+  fmpz_mat_get_nmod_mat(bIm.get(), b.im.get());
+  Embed(b1, bRe, bIm, s, false, mod);
+  Embed(b2, bRe, bIm, s, true, mod);
+  DigitSolver solve1(b1, m);
+  if (!solve1.Invertible()) return {LiftOutcome::BadPrime, std::nullopt};
+  DigitSolver solve2(b2, m);
+  if (!solve2.Invertible()) return {LiftOutcome::BadPrime, std::nullopt};
+  const mp_limb_t half = n_invmod(2, p);
+  const mp_limb_t halfOverS = n_invmod(nmod_mul(2, s, mod), p);
 
   std::unique_ptr<Residue> residue;
   if (NarrowResidue::Fits(b, c)) {
@@ -383,24 +496,29 @@ LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_
   // reconstruction grows dearer with every step, so it is tried only while
   // all tries so far cost at most a share of the lifting, and always at the
   // last step below the limit. A reconstruction far inside the modulus is
-  // the value itself (a wrong one fills it), and then the whole of X is tried.
+  // the value itself (a wrong one fills it), and then the whole of X is
+  // tried. Costs are counted in products of a step, r^2 m of them; a
+  // reconstruction of k digits takes about k^2 / 4 of them, one of the whole
+  // of X about 0.3 k^2 r m (measured), so that the schedule is the same on
+  // every run.
   constexpr double kTryShare = 1.0 / 16;
   constexpr slong kMarginBits = 64;
-  const double stepBits = std::log2(static_cast<double>(p));
-  Fmpz tracked, reduced, modulus(1), num, den;
-  double liftSeconds = 0, trySeconds = 0;
+  const double stepCost = static_cast<double>(r) * static_cast<double>(r) * static_cast<double>(m);
+  constexpr slong kHeadroomBits = 128;
+  const slong bBits = std::max(std::abs(fmpz_mat_max_bits(b.re.get())), std::abs(fmpz_mat_max_bits(b.im.get())));
+  Fmpz tracked, reduced, modulus(1), fewModulus, fewBound, num, den;
+  double liftCost = 0, tryCost = 0;
   GaussianMatrix x(r, m);
   LiftedSolution candidate(r, m);
 
   for (slong steps = 1;; ++steps) {
     if (work.Cancelled()) return {LiftOutcome::Cancelled, std::nullopt};
-    const auto liftStart = Clock::now();
 
     residue->Reduce(rRe, rIm);
     Embed(e1, rRe, rIm, s, false, mod);
     Embed(e2, rRe, rIm, s, true, mod);
-    nmod_mat_mul(y1.get(), inv1.get(), e1.get());
-    nmod_mat_mul(y2.get(), inv2.get(), e2.get());
+    solve1.Solve(y1, e1);
+    solve2.Solve(y2, e2);
     digits.re.emplace_back(r, m, p);
     digits.im.emplace_back(r, m, p);
     NmodMat& dRe = digits.re.back();
@@ -426,13 +544,14 @@ LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_
     fmpz_set_uiui(num.get(), static_cast<mp_limb_t>(weighted >> 64), static_cast<mp_limb_t>(weighted));
     fmpz_addmul(tracked.get(), num.get(), modulus.get());
     fmpz_mul_ui(modulus.get(), modulus.get(), p);
-    liftSeconds += Seconds(liftStart);
+    liftCost += stepCost;
     work.Progress(steps, stepsNeeded);
 
     const double bits = static_cast<double>(fmpz_bits(modulus.get()));
     const bool last = bits + stepBits > limitBits;
-    if (!last && trySeconds > kTryShare * liftSeconds) continue;
-    const auto tryStart = Clock::now();
+    if (!last && tryCost > kTryShare * liftCost) continue;
+    const double digits2 = static_cast<double>(steps) * static_cast<double>(steps);
+    tryCost += digits2 / 4;
     fmpz_mod(reduced.get(), tracked.get(), modulus.get());
     const bool settled =
         _fmpq_reconstruct_fmpz(num.get(), den.get(), reduced.get(), modulus.get()) &&
@@ -440,20 +559,30 @@ LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_
             static_cast<slong>(bits);
     if (settled || last) {
       if (!settled) fmpz_one(den.get());
-      if (!Expand(x, digits, p, work)) return {LiftOutcome::Cancelled, std::nullopt};
-      if (Reconstruct(candidate, x, modulus.get(), den.get(), work)) {
-        switch (check(candidate)) {
-          case Verdict::kAccept:
-            return {LiftOutcome::Solved, std::move(candidate)};
-          case Verdict::kWrongPrime:
-            return {LiftOutcome::BadPrime, std::nullopt};
-          case Verdict::kReject:
-            break;
-        }
+      tryCost += 0.3 * digits2 * static_cast<double>(r * m);
+      std::optional<Verdict> verdict;
+      // With the denominator known, numerators need only a modulus past
+      // them and the size proof of the equations of B: the first digits do,
+      // unless X is very large.
+      const double fewBits = static_cast<double>(fmpz_bits(den.get()) + kHeadroomBits) +
+                             static_cast<double>(bBits) + std::log2(2.0 * static_cast<double>(r));
+      const slong few = static_cast<slong>(std::ceil(fewBits / stepBits));
+      if (settled && few < steps) {
+        if (!Expand(x, digits, few, p, work)) return {LiftOutcome::Cancelled, std::nullopt};
+        fmpz_set_ui(fewModulus.get(), p);
+        fmpz_pow_ui(fewModulus.get(), fewModulus.get(), static_cast<ulong>(few));
+        fmpz_fdiv_q_2exp(fewBound.get(), fewModulus.get(), kHeadroomBits);
+        if (Scale(candidate, x, fewModulus.get(), den.get(), fewBound.get())) verdict = check(candidate);
       }
+      if (!verdict || verdict == Verdict::kReject) {
+        if (!Expand(x, digits, steps, p, work)) return {LiftOutcome::Cancelled, std::nullopt};
+        verdict.reset();
+        if (Reconstruct(candidate, x, modulus.get(), den.get(), work)) verdict = check(candidate);
+      }
+      if (verdict == Verdict::kAccept) return {LiftOutcome::Solved, std::move(candidate)};
+      if (verdict == Verdict::kWrongPrime) return {LiftOutcome::BadPrime, std::nullopt};
       if (work.Cancelled()) return {LiftOutcome::Cancelled, std::nullopt};
     }
     if (last) return {LiftOutcome::BadPrime, std::nullopt};
-    trySeconds += Seconds(tryStart);
   }
 }
