@@ -258,7 +258,13 @@ void PopupEditMenu(QWidget* box, const std::vector<MenuCommand>& commands,
     return true;
   };
   const QMimeData* clip = QApplication::clipboard()->mimeData();
-  const bool canPaste = clip != nullptr && clip->hasText() && !clip->text().isEmpty();
+  // Another program's text on X11 would be fetched and converted whole
+  // just to see that it is not empty (a huge one would take all memory):
+  // that it is text is enough there.
+  const bool foreign = QGuiApplication::platformName() == QLatin1String("xcb") &&
+                       !QApplication::clipboard()->ownsClipboard();
+  const bool canPaste =
+      clip != nullptr && clip->hasText() && (foreign || !clip->text().isEmpty());
   const bool editable = !t.readOnly;
   // A read-only box has nothing of its own to take back.
   if (editable && add("元に戻す(&U)", t.undoAvailable, t.undo)) menu->addSeparator();
