@@ -74,6 +74,7 @@ struct DecimalForm {
 // optional exponent; nothing else.
 std::optional<DecimalForm> ReadDecimalForm(std::string_view s) {
   DecimalForm form;
+  form.digits.reserve(s.size());
   std::size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) form.negative = s[i++] == '-';
   int digits = 0;
@@ -126,23 +127,37 @@ long long OrderOf(const ExactNumber& value) {
          static_cast<long long>(value.denominator.size()) + 1;
 }
 
-// The shortest decimal that reads back to the finite non-zero x, exactly.
-ExactNumber ShortestDecimal(double x) {
+// Whether ± digits · 10^exponent is the shortest decimal that reads back
+// to the finite non-zero x.
+bool IsShortestDecimalOf(double x, bool negative, std::string_view digits, long long exponent) {
+  if (negative != std::signbit(x)) return false;
+  // Any decimal of at most 15 significant digits is the shortest one of the
+  // normal double it reads as: no two of them read as the same double.
+  if (digits.size() <= 15 && std::fabs(x) >= std::numeric_limits<double>::min()) return true;
   char text[64];
-  const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific).ptr;
-  const std::optional<DecimalForm> form = ReadDecimalForm(std::string_view(text, end - text));
-  ExactNumber value;
-  value.negative = form->negative;
-  value.numerator = form->digits;
-  value.exponent = form->exponent;
-  return value;
+  const char* const end = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific).ptr;
+  // "-d.ddde+XX": the digits without trailing zeros, then the exponent of
+  // the first.
+  const char* at = text + (text[0] == '-');
+  std::size_t matched = 0;
+  for (; at != end && *at != 'e'; ++at) {
+    if (*at == '.') continue;
+    if (matched == digits.size() || digits[matched] != *at) return false;
+    ++matched;
+  }
+  int first = 0;
+  std::from_chars(at + 1 + (at[1] == '+'), end, first);
+  return matched == digits.size() && exponent == first - static_cast<long long>(matched - 1);
 }
 
 // The exact value to keep beside x: none where x's shortest decimal is it,
 // nor for a value too small to keep.
 std::optional<ExactNumber> ExactBeside(double x, ExactNumber exact) {
   if (OrderOf(exact) <= kLeastExactOrder) return std::nullopt;
-  if (x != 0.0 && ShortestDecimal(x) == exact) return std::nullopt;
+  if (x != 0.0 && exact.denominator == "1" &&
+      IsShortestDecimalOf(x, exact.negative, exact.numerator, exact.exponent)) {
+    return std::nullopt;
+  }
   return exact;
 }
 
@@ -152,7 +167,7 @@ std::optional<NumberReading> Fails(NumberFault fault, NumberFault* report) {
 }
 
 std::optional<NumberReading> ReadDecimal(std::string_view token, NumberFault* fault) {
-  const std::optional<DecimalForm> form = ReadDecimalForm(token);
+  std::optional<DecimalForm> form = ReadDecimalForm(token);
   if (!form) return Fails(NumberFault::kNotANumber, fault);
   // The double from strtod, which rounds correctly.
   const std::string text(token);
@@ -164,8 +179,9 @@ std::optional<NumberReading> ReadDecimal(std::string_view token, NumberFault* fa
   // An underflow (errno ERANGE, finite result) rounds as usual.
   NumberReading reading;
   reading.value = value;
-  if (!form->digits.empty()) {
-    reading.exact = ExactBeside(value, {form->negative, form->digits, "1", form->exponent});
+  if (!form->digits.empty() && !(value != 0.0 && IsShortestDecimalOf(value, form->negative,
+                                                                      form->digits, form->exponent))) {
+    reading.exact = ExactBeside(value, {form->negative, std::move(form->digits), "1", form->exponent});
   }
   return reading;
 }
