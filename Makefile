@@ -1,12 +1,13 @@
 # The two commands of the README: `make run` and `make test`.
 BUILD      ?= build
 ASAN_BUILD ?= build-sanitize
+TSAN_BUILD ?= build-tsan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 PREFIX     ?= /usr/local
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps build run test bench test-sanitize screenshot install uninstall package fuzz clean
+.PHONY: all deps build run test bench test-sanitize test-tsan screenshot install uninstall package fuzz clean
 
 all: build
 
@@ -35,6 +36,21 @@ test-sanitize: deps
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+# The tests that run work on a worker thread (the exact layer's, the window
+# layer's and the dialogs') under ThreadSanitizer. Qt runs without GLib's
+# event loop there, and tests/tsan.supp says what of Qt's own is not
+# checked. The two bulk tables of random systems are left out: one thread
+# only, and hundreds of solves that the sanitizer slows twentyfold.
+TSAN_RUN = QT_QPA_PLATFORM=offscreen QT_NO_GLIB=1 \
+	TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/tsan.supp"
+test-tsan: deps
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQRV_TSAN=ON
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target exact_tests window_dialog_tests ui_dialog_tests
+	$(TSAN_RUN) $(TSAN_BUILD)/tests/exact/exact_tests --gtest_brief=1 \
+		--gtest_filter='-FloatAgreement.*:TenthsFamily.*'
+	$(TSAN_RUN) $(TSAN_BUILD)/tests/window/window_dialog_tests --gtest_brief=1
+	$(TSAN_RUN) $(TSAN_BUILD)/tests/ui/ui_dialog_tests --gtest_brief=1
+
 # The fuzz targets of tests/fuzz (clang, libFuzzer, ASan, UBSan), run for
 # FUZZ_SECONDS in all; any finding fails.
 fuzz: deps
@@ -62,4 +78,4 @@ package: build
 	cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

@@ -110,17 +110,23 @@ bool TaskRunner::Start(DialogTask task) {
   });
 
   Worker worker;
-  worker.over = std::make_shared<std::atomic<bool>>(false);
+  worker.generation = generation;
+  worker.state = std::make_shared<WorkerState>();
   try {
-    worker.thread = std::thread([this, generation, control = control_, work = std::move(task_.work),
-                                 hook = CurrentHook(), over = worker.over] {
+    worker.thread = std::thread([this, control = control_, work = std::move(task_.work),
+                                 hook = CurrentHook(), state = worker.state]() mutable {
       if (hook.enter) hook.enter(*control);
       work(*control);
-      // The runner outlives the worker (it joins it), so it can take the call.
-      QMetaObject::invokeMethod(this, [this, generation] { Deliver(generation); },
-                                Qt::QueuedConnection);
+      // What the work captured goes before the result is handed over: the
+      // window's thread then holds the last share of anything it reads.
+      work = nullptr;
+      state->workDone.store(true, std::memory_order_release);
+      // Called by name, the call carries nothing made on this thread: what
+      // the work left is read only after the flag above. The runner outlives
+      // the worker (it joins it), so it can take the call.
+      QMetaObject::invokeMethod(this, "DeliverFinished", Qt::QueuedConnection);
       if (hook.leave) hook.leave();
-      over->store(true);
+      state->over.store(true, std::memory_order_release);
     });
   } catch (const std::system_error&) {
     // No thread to be had (no memory left for its stack): no task, and the
@@ -143,8 +149,14 @@ void TaskRunner::Cancel() {
   if (cancelled) cancelled();
 }
 
-void TaskRunner::Deliver(unsigned generation) {
-  if (!running_ || generation != generation_) return;  // cancelled meanwhile
+void TaskRunner::DeliverFinished() {
+  // Also called for a worker whose task was cancelled: its result is dropped.
+  if (!running_ || workers_.empty()) return;
+  const Worker& current = workers_.back();
+  if (current.generation != generation_ ||
+      !current.state->workDone.load(std::memory_order_acquire)) {
+    return;
+  }
   running_ = false;
   EndBusy();
   const std::function<void()> finished = std::move(task_.finished);
@@ -175,7 +187,7 @@ void TaskRunner::ShowProgress() {
 
 void TaskRunner::JoinFinishedWorkers() {
   for (auto it = workers_.begin(); it != workers_.end();) {
-    if (it->over->load()) {
+    if (it->state->over.load(std::memory_order_acquire)) {
       it->thread.join();
       it = workers_.erase(it);
     } else {

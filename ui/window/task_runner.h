@@ -19,6 +19,8 @@
 class QWidget;
 
 class TaskRunner : public QObject {
+  Q_OBJECT
+
  public:
   explicit TaskRunner(QWidget* window);
   // Cancels the running task and waits for every worker to end.
@@ -34,12 +36,18 @@ class TaskRunner : public QObject {
   bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
+  struct WorkerState {
+    std::atomic<bool> workDone{false};
+    std::atomic<bool> over{false};  // nothing more of the worker's left to run
+  };
   struct Worker {
+    unsigned generation = 0;
     std::thread thread;
-    std::shared_ptr<std::atomic<bool>> over;
+    std::shared_ptr<WorkerState> state;
   };
 
-  void Deliver(unsigned generation);
+  // The worker of the running task, once its work is over.
+  Q_INVOKABLE void DeliverFinished();
   // Input and the cursor back. After work that showed it was busy, Escape
   // is still swallowed for a moment: one meant for the work must not end
   // the dialog.

@@ -198,22 +198,30 @@ void WaitForTask(Dialog& dialog) {
   }
 }
 
+namespace {
+
+// Polls rather than waits on a condition: the sanitizer of threads does not
+// follow timed waits on a condition variable in this standard library.
+template <class Done>
+bool PollFor(std::chrono::milliseconds limit, Done done) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+}  // namespace
+
 WorkerGate::WorkerGate() : state_(std::make_shared<State>()) {
   ++gatesOpen;
   TaskWorkerHook hook;
   hook.enter = [state = state_](const TaskControl& control) {
-    std::unique_lock lock(state->mutex);
     ++state->entered;
-    state->changed.notify_all();
-    while (!state->open && !control.Cancelled()) {
-      state->changed.wait_for(lock, std::chrono::milliseconds(2));
-    }
+    PollFor(std::chrono::hours(1), [&] { return state->open || control.Cancelled(); });
   };
-  hook.leave = [state = state_] {
-    std::lock_guard lock(state->mutex);
-    ++state->left;
-    state->changed.notify_all();
-  };
+  hook.leave = [state = state_] { ++state->left; };
   previous_ = SetTaskWorkerHook(std::move(hook));
 }
 
@@ -224,27 +232,16 @@ WorkerGate::~WorkerGate() {
 }
 
 bool WorkerGate::WaitEntered(int count) {
-  std::unique_lock lock(state_->mutex);
-  return state_->changed.wait_for(lock, std::chrono::seconds(10),
-                                  [&] { return state_->entered >= count; });
+  return PollFor(std::chrono::seconds(10), [&] { return state_->entered >= count; });
 }
 
 bool WorkerGate::WaitLeft(int count) {
-  std::unique_lock lock(state_->mutex);
-  return state_->changed.wait_for(lock, std::chrono::seconds(10),
-                                  [&] { return state_->left >= count; });
+  return PollFor(std::chrono::seconds(10), [&] { return state_->left >= count; });
 }
 
-int WorkerGate::Entered() const {
-  std::lock_guard lock(state_->mutex);
-  return state_->entered;
-}
+int WorkerGate::Entered() const { return state_->entered; }
 
-void WorkerGate::Open() {
-  std::lock_guard lock(state_->mutex);
-  state_->open = true;
-  state_->changed.notify_all();
-}
+void WorkerGate::Open() { state_->open = true; }
 
 MessageBoxRecorder::MessageBoxRecorder() {
   previous_ = SetMessageBoxHandler([this](const MessageBoxRequest& request) {

@@ -12,10 +12,8 @@
 // GoogleTest.
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -95,11 +93,9 @@ class WorkerGate {
 
  private:
   struct State {
-    std::mutex mutex;
-    std::condition_variable changed;
-    int entered = 0;
-    int left = 0;
-    bool open = false;
+    std::atomic<int> entered{0};
+    std::atomic<int> left{0};
+    std::atomic<bool> open{false};
   };
   std::shared_ptr<State> state_;
   TaskWorkerHook previous_;
