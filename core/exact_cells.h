@@ -24,6 +24,13 @@ class ExactCells {
   void DropAll() { values_.clear(); }
 
   bool Empty() const { return values_.empty(); }
+  // Calls visit(row, column, part, value) for every value kept.
+  template <typename Visit>
+  void ForEach(Visit visit) const {
+    for (const auto& [key, value] : values_) {
+      visit(RowOf(key), ColumnOf(key), key % 2 == 1 ? CellPart::kIm : CellPart::kRe, value);
+    }
+  }
   std::size_t Size() const { return values_.size(); }
 
   friend bool operator==(const ExactCells&, const ExactCells&) = default;

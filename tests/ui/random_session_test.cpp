@@ -2,9 +2,10 @@
 // good and bad, against the real dialog. After every step the cursor is
 // inside its bounds, at most one message was shown, stored cells changed
 // only at the cell that the cursor named before the step or as Clear leaves
-// them (zero, inside the block of the current n), and the listing box shows
-// the stored entries as they are now (or is empty after Clear): never an
-// older listing.
+// them (zero, inside the block of the current n), every exact value kept is
+// one that reads as its cell's double and is not that double's shortest
+// decimal, and the listing box shows the stored entries as they are now (or
+// is empty after Clear): never an older listing.
 
 #include <array>
 #include <cstring>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/number_parsing.h"
 #include "tests/ui/solver_dialog_fixture.h"
 
 using window_testing::kAlt;
@@ -30,6 +32,7 @@ const char* const kPartTexts[] = {
     " +7 ",  "abc",    "1e999", "1e-400",  "--1",        ".",     "5.",       ".5",
     "1e",    "0x10",   "inf",   "nan",     "-0",         "2.5E+3", "99999999999999999999999",
     "1 2",   "+-3",    "e5",    "７ｅ－２", "0.000001",   "123456789012345678",
+    "1/3",   "-2.5/7", "1/0",   "１／３",  "0.10000000000000001", "2/4", "1e-400/3",
 };
 const char* const kNTexts[] = {"1", "2", "3", "4", "5", "2", "3", "4", "3", "２", " 2 ", "100",
                                "0", "101", "abc", "", "-1", "99999999999", "2147483647"};
@@ -98,11 +101,13 @@ TEST_P(RandomSessionTest, KeepsTheCursorInBoundsAndChangesOnlyCommittedCells) {
   auto before = std::make_unique<std::array<Cells, 2>>();
   int stepsThatStored = 0;
   int stepsThatMovedTheCursor = 0;
+  int stepsWithExactValues = 0;
   const std::string startListing = Text(IDC_LISTING);
   std::set<int> nsSeen{dialog->m_n};
   for (int step = 0; step < 1500; ++step) {
     (*before)[0] = store->enteredRe;
     (*before)[1] = store->enteredIm;
+    const ExactCells exactBefore = store->enteredExact;
     const int e = Equation();
     const int t = Term();
     const std::size_t messagesBefore = MessageCount();
@@ -135,6 +140,25 @@ TEST_P(RandomSessionTest, KeepsTheCursorInBoundsAndChangesOnlyCommittedCells) {
       }
     }
 
+    store->enteredExact.ForEach([&](int i, int j, CellPart part, const ExactNumber& value) {
+      const double cell = part == CellPart::kRe ? store->enteredRe[i][j] : store->enteredIm[i][j];
+      const std::string text = (value.negative ? "-" : "") + value.numerator + "e" +
+                               std::to_string(value.exponent) + "/" + value.denominator;
+      const std::optional<NumberReading> reread = ReadNumber(text);
+      ASSERT_TRUE(reread && reread->exact) << "cell [" << i << "][" << j << "]: " << text;
+      ASSERT_EQ(std::memcmp(&reread->value, &cell, sizeof cell), 0) << "cell [" << i << "][" << j << "]";
+      const ExactNumber* old = exactBefore.Find(i, j, part);
+      ASSERT_TRUE((old != nullptr && *old == value) || (i == e - 1 && j == t - 1))
+          << "exact value of cell [" << i << "][" << j << "] changed";
+    });
+    if (!store->enteredExact.Empty()) ++stepsWithExactValues;
+    exactBefore.ForEach([&](int i, int j, CellPart part, const ExactNumber&) {
+      const bool kept = store->enteredExact.Find(i, j, part) != nullptr;
+      const bool cleared = n >= 1 && n <= 100 && i < n && j <= n;
+      ASSERT_TRUE(kept || (i == e - 1 && j == t - 1) || cleared)
+          << "exact value of cell [" << i << "][" << j << "] dropped";
+    });
+
     // The listing was composed for some n that m_n has held (a rejected n
     // is not listed until the next commit), always from the entries as they
     // are now.
@@ -149,6 +173,7 @@ TEST_P(RandomSessionTest, KeepsTheCursorInBoundsAndChangesOnlyCommittedCells) {
   // The session did explore: values stored, the cursor walked, texts rejected.
   EXPECT_GT(stepsThatStored, 50);
   EXPECT_GT(stepsThatMovedTheCursor, 100);
+  EXPECT_GT(stepsWithExactValues, 50);
   EXPECT_GT(MessageCount(), 20u);
 }
 
