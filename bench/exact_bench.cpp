@@ -168,17 +168,18 @@ void BM_ExactEngineering(benchmark::State& state) {
 BENCHMARK(BM_ExactEngineering)->Apply(Sizes);
 
 // The same digits, with and without magnitudes that follow the equations
-// and the unknowns.
+// and the unknowns (10^-5 .. 10^5 each, so up to 20 decades in one equation).
+constexpr int kUnitSpread = 5;
 void BM_ExactUnits(benchmark::State& state) {
   std::mt19937_64 rng(7);
-  ExactLoop(state, exact_systems::Units(static_cast<int>(state.range(0)), true, rng), true,
+  ExactLoop(state, exact_systems::Units(static_cast<int>(state.range(0)), kUnitSpread, rng), true,
             Peer::kDixon);
 }
 BENCHMARK(BM_ExactUnits)->Apply(Sizes);
 
 void BM_ExactUnitsWithoutSpread(benchmark::State& state) {
   std::mt19937_64 rng(7);
-  ExactLoop(state, exact_systems::Units(static_cast<int>(state.range(0)), false, rng), true,
+  ExactLoop(state, exact_systems::Units(static_cast<int>(state.range(0)), 0, rng), true,
             Peer::kDixon);
 }
 BENCHMARK(BM_ExactUnitsWithoutSpread)->Apply(Sizes);

@@ -389,19 +389,18 @@ class NarrowResidue : public Residue {
   std::vector<Wide> rRe_, rIm_;
 };
 
-// sum of a[k] b[k] modulo p for k < length, entries below p < 2^62.1:
-// fifteen products fit 128 bits before they are reduced.
+// sum of a[k] b[k] modulo p for k < length, entries and length below p: the
+// products are summed in three words and reduced once.
 mp_limb_t Dot(const mp_limb_t* a, const mp_limb_t* b, slong length, nmod_t mod) {
-  mp_limb_t total = 0;
-  for (slong k = 0; k < length;) {
-    const slong end = std::min(length, k + 15);
-    UnsignedWide sum = 0;
-    for (; k < end; ++k) sum += static_cast<UnsignedWide>(a[k]) * b[k];
-    const mp_limb_t reduced = n_ll_mod_preinv(static_cast<mp_limb_t>(sum >> 64),
-                                              static_cast<mp_limb_t>(sum), mod.n, mod.ninv);
-    total = nmod_add(total, reduced, mod);
+  UnsignedWide sum = 0;
+  mp_limb_t carries = 0;
+  for (slong k = 0; k < length; ++k) {
+    const UnsignedWide product = static_cast<UnsignedWide>(a[k]) * b[k];
+    sum += product;
+    carries += sum < product;
   }
-  return total;
+  return n_lll_mod_preinv(carries, static_cast<mp_limb_t>(sum >> 64), static_cast<mp_limb_t>(sum),
+                          mod.n, mod.ninv);
 }
 
 // y = B^-1 e modulo p for one embedding of B. For a few columns, from an

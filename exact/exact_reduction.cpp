@@ -8,6 +8,7 @@
 #include <numeric>
 #include <utility>
 
+#include "exact/column_powers.h"
 #include "exact/exact_solution_data.h"
 #include "exact/gaussian_system.h"
 #include "exact/nearest_double.h"
@@ -108,6 +109,8 @@ class Reduction {
 
   int Rank() const { return static_cast<int>(profile_.pivots.size()); }
   const std::vector<int>& FreeColumns() const { return freeOrder_; }
+  // The columns of the system that the columns of X stand for.
+  const std::vector<int>& SolutionColumns() const { return columns_; }
 
   // B: the independent equations on the pivot columns; C: the same
   // equations on the right-hand columns.
@@ -253,7 +256,8 @@ std::optional<ExactSolution> SolveSystemExactly(EquationStore& store, int n,
       if (!std::isfinite(z.re) || !std::isfinite(z.im)) return std::nullopt;
     }
   }
-  const GaussianSystem system = ReadGaussianSystem(store, n);
+  GaussianSystem system = ReadGaussianSystem(store, n);
+  const std::vector<int> powers = TakeOutColumnPowers(system);
   for (int attempt = 0;; ++attempt) {
     if (work.Cancelled()) return std::nullopt;
     const Prime prime = PrimeForAttempt(attempt);
@@ -277,6 +281,7 @@ std::optional<ExactSolution> SolveSystemExactly(EquationStore& store, int n,
       solution = std::move(lifted.solution);
     }
     if (!solution) continue;
+    PutBackColumnPowers(*solution, powers, profile.pivots, reduction.SolutionColumns());
 
     auto data = std::make_unique<ExactSolution::Data>();
     data->n = n;

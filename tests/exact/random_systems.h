@@ -186,13 +186,13 @@ inline Typed Engineering(int n, std::mt19937_64& rng) {
 
 // 6 significant digits whose magnitudes follow units: 10^(r + c) for a
 // power r of each equation and c of each unknown and of the constant, from
-// -3 to 3; with `spread` false every power is 0 and the digits are the same.
-inline Typed Units(int n, bool spread, std::mt19937_64& rng) {
+// -spread to spread. The digits are the same for every spread.
+inline Typed Units(int n, int spread, std::mt19937_64& rng) {
   std::mt19937_64 digits(rng());
-  std::uniform_int_distribution<int> power(-3, 3);
+  std::uniform_int_distribution<int> power(-spread, spread);
   std::vector<int> rowPower(n), columnPower(n + 1);
-  for (int& r : rowPower) r = spread ? power(rng) : 0;
-  for (int& c : columnPower) c = spread ? power(rng) : 0;
+  for (int& r : rowPower) r = power(rng);
+  for (int& c : columnPower) c = power(rng);
   Typed system(n, std::vector<Complex>(n + 1));
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j <= n; ++j) {
