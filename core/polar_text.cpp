@@ -8,6 +8,15 @@ namespace {
 
 bool IsOne(double re, double im) { return re == 1.0 && im == 0.0; }
 
+// `lead` and the bracketed value, or `lead` alone for exactly 1.
+void AppendPolarTerm(std::string& text, double re, double im, char lead) {
+  text += lead;
+  if (IsOne(re, im)) return;
+  text += '(';
+  AppendPolar(text, re, im);
+  text += ')';
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view Trimmed(std::string_view s) {
@@ -37,25 +46,9 @@ void AppendPolarConstant(std::string& text, double re, double im) {
   AppendPolar(text, re, im);
 }
 
-void AppendPolarFirstTerm(std::string& text, double re, double im) {
-  if (IsOne(re, im)) {
-    text += ' ';
-    return;
-  }
-  text += " (";
-  AppendPolar(text, re, im);
-  text += ')';
-}
+void AppendPolarFirstTerm(std::string& text, double re, double im) { AppendPolarTerm(text, re, im, ' '); }
 
-void AppendPolarLaterTerm(std::string& text, double re, double im) {
-  if (IsOne(re, im)) {
-    text += '+';
-    return;
-  }
-  text += "+(";
-  AppendPolar(text, re, im);
-  text += ')';
-}
+void AppendPolarLaterTerm(std::string& text, double re, double im) { AppendPolarTerm(text, re, im, '+'); }
 
 PolarReading ReadPolarText(std::string_view folded) {
   std::size_t split = folded.find(kAngleSign);

@@ -126,17 +126,23 @@ const EquationCase kEquationCases[] = {
     {"-0 constant under a zero left side", {{-0.0, 0}, {-0.0, 2}}, "  0 = 2i"},
 };
 
-class EquationTable : public ListingTest, public ::testing::WithParamInterface<EquationCase> {};
+// Equation 1 of n = its entries less one, the others empty: the whole
+// listing, and its first line alone, in the given form.
+class EquationTable : public ListingTest, public ::testing::WithParamInterface<EquationCase> {
+ protected:
+  void ExpectListed(NumberForm form) {
+    const EquationCase& c = GetParam();
+    SetEquation(1, c.entries);
+    const int n = static_cast<int>(c.entries.size()) - 1;
+    std::string expected = std::string("<1>") + c.line + "\r\n";
+    for (int e = 2; e <= n; ++e) expected += Head(e) + " [ No Data ]\r\n";
+    EXPECT_EQ(ComposeEquationListing(*store_, n, form), expected) << c.label;
+    EXPECT_EQ(ComposeEquationLine(*store_, n, 1, form), std::string("<1>") + c.line) << c.label;
+    EXPECT_TRUE(AllLinesEmpty()) << c.label;
+  }
+};
 
-TEST_P(EquationTable, ListsTheEquation) {
-  const EquationCase& c = GetParam();
-  SetEquation(1, c.entries);
-  const int n = static_cast<int>(c.entries.size()) - 1;
-  std::string expected = std::string("<1>") + c.line + "\r\n";
-  for (int e = 2; e <= n; ++e) expected += Head(e) + " [ No Data ]\r\n";
-  EXPECT_EQ(ComposeEquationListing(*store_, n), expected) << c.label;
-  EXPECT_TRUE(AllLinesEmpty()) << c.label;
-}
+TEST_P(EquationTable, ListsTheEquation) { ExpectListed(NumberForm::Rectangular); }
 
 INSTANTIATE_TEST_SUITE_P(Forms, EquationTable, ::testing::ValuesIn(kEquationCases));
 
@@ -168,17 +174,9 @@ const EquationCase kPolarEquationCases[] = {
      "  (1.000000e+20∠0°)x[1]+(1.000000e-07∠-90°)x[2] = 0"},
 };
 
-class PolarEquationTable : public ListingTest, public ::testing::WithParamInterface<EquationCase> {};
+class PolarEquationTable : public EquationTable {};
 
-TEST_P(PolarEquationTable, ListsTheEquation) {
-  const EquationCase& c = GetParam();
-  SetEquation(1, c.entries);
-  const int n = static_cast<int>(c.entries.size()) - 1;
-  std::string expected = std::string("<1>") + c.line + "\r\n";
-  for (int e = 2; e <= n; ++e) expected += Head(e) + " [ No Data ]\r\n";
-  EXPECT_EQ(ComposeEquationListing(*store_, n, NumberForm::Polar), expected) << c.label;
-  EXPECT_TRUE(AllLinesEmpty()) << c.label;
-}
+TEST_P(PolarEquationTable, ListsTheEquation) { ExpectListed(NumberForm::Polar); }
 
 INSTANTIATE_TEST_SUITE_P(Forms, PolarEquationTable, ::testing::ValuesIn(kPolarEquationCases));
 
