@@ -54,7 +54,8 @@ class PolarFormTest : public SolverDialogTest {
   }
   bool StoreEquals(const EquationStore& other) const {
     return std::memcmp(store->enteredRe.data(), other.enteredRe.data(), sizeof store->enteredRe) == 0 &&
-           std::memcmp(store->enteredIm.data(), other.enteredIm.data(), sizeof store->enteredIm) == 0;
+           std::memcmp(store->enteredIm.data(), other.enteredIm.data(), sizeof store->enteredIm) == 0 &&
+           store->enteredExact == other.enteredExact;
   }
 };
 
@@ -210,6 +211,12 @@ class PolarSwitchTest : public PolarFormTest {
         store->enteredIm[e][t] = (e + t) % 4 == 1 ? special[(e * 4 + t + 3) % 10] : any(random);
       }
     }
+    // Fractions beside their doubles, one of them on an axis.
+    store->enteredRe[1][1] = 1.0 / 3.0;
+    store->enteredExact.Set(1, 1, CellPart::kRe, ExactNumber{false, "1", "3", 0});
+    store->enteredRe[2][0] = 0.0;
+    store->enteredIm[2][0] = -2.0 / 7.0;
+    store->enteredExact.Set(2, 0, CellPart::kIm, ExactNumber{true, "2", "7", 0});
   }
 };
 
