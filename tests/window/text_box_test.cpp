@@ -95,6 +95,23 @@ TEST_F(DialogFixture, ReplacingALineKeepsTheOtherLinesThePlaceAndTheModifiedFlag
   EXPECT_EQ(Text(kFirstBox), "0");
 }
 
+TEST_F(DialogFixture, ALineReplacedByOneWithTheSameStartOrEndComesOutWhole) {
+  const struct {
+    const char* before;
+    const char* after;
+  } cases[] = {
+      {"abcabc", "abc"}, {"abc", "abcabc"}, {"aXa", "aa"},   {"aa", "aXa"},
+      {"", ""},          {"", "x"},         {"x", ""},       {"same", "same"},
+      {"<1>  x[1] = 5", "<1>  x[1] = 55"},  {"<1>  2x[1]+x[2] = 0", "<1>  x[1]+x[2] = 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " -> " + c.after);
+    dialog->m_textEdit.SetWindowText(std::string("first\r\n") + c.before + "\r\nlast\r\n");
+    dialog->m_textEdit.ReplaceLine(1, c.after);
+    EXPECT_EQ(dialog->m_textEdit.GetWindowText(), std::string("first\r\n") + c.after + "\r\nlast\r\n");
+  }
+}
+
 TEST_F(DialogFixture, SelectAllSelectsTheWholeTextWithoutScrolling) {
   auto* box = qobject_cast<QPlainTextEdit*>(Widget(kTextBox));
   dialog->m_textEdit.SetWindowText(Lines(50, 10));

@@ -123,6 +123,11 @@ void Dialog::Build() {
                                                 : Qt::ScrollBarAsNeeded);
           if (!(c.style & kStyleBorder)) box->setFrameShape(QFrame::NoFrame);
           box->setUndoRedoEnabled(false);
+          if (c.style & kStyleUnshapedText) {
+            QFont plain = box->font();
+            plain.setStyleStrategy(QFont::PreferNoShaping);
+            box->setFont(plain);
+          }
           control = box;
         } else {
           auto* edit = new LineEditControl(w, c.number);

@@ -34,6 +34,10 @@ enum ControlStyle : unsigned {
   kStyleNoPrefix = 1u << 12,      // '&' shown as is, no mnemonic
   kStyleGroup = 1u << 13,
   kStyleWordWrap = 1u << 14,      // multi-line box: lines wrap at the box's width
+  // Multi-line box of plain Latin text: no kerning or ligatures, so that a
+  // long line is laid out and drawn several times faster (rewriting one
+  // line of a large listing costs mostly that).
+  kStyleUnshapedText = 1u << 15,
 };
 
 inline constexpr int kNoControlNumber = -1;

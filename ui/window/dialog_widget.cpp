@@ -346,16 +346,32 @@ void TextBoxControl::ReplaceLine(int index, const QString& text) {
   const int top = v->value();
   const int left = h->value();
   const bool modified = modifiedByUser;
+  // Only the characters that differ are replaced: an edit that stays
+  // inside the line is laid out as that line alone, while a longer one
+  // would also drop the layouts of the lines it seems to reach.
+  const QString old = block.text();
+  const qsizetype shorter = std::min(old.size(), text.size());
+  qsizetype head = 0;
+  while (head < shorter && old[head] == text[head]) ++head;
+  qsizetype tail = 0;
+  while (tail < shorter - head && old[old.size() - 1 - tail] == text[text.size() - 1 - tail])
+    ++tail;
+  if (head == old.size() && head == text.size()) return;
+  // The line is laid out once and drawn from that layout: without the
+  // cache its glyphs would be shaped again at every paint.
+  block.layout()->setCacheEnabled(true);
   QAbstractTextDocumentLayout* layout = document()->documentLayout();
   {
-    // The plain-text layout asks for a repaint of the whole view after any
+    // The plain-text layout may ask for a repaint of the whole view after a
     // change; held back here, and only the line's own rectangle repainted.
     const QSignalBlocker quiet(layout);
     QTextCursor cursor(block);
     // One edit: the line is laid out once, not once emptied and again filled.
     cursor.beginEditBlock();
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    cursor.insertText(text);
+    const int start = block.position();
+    cursor.setPosition(start + static_cast<int>(head));
+    cursor.setPosition(start + static_cast<int>(old.size() - tail), QTextCursor::KeepAnchor);
+    cursor.insertText(text.mid(head, text.size() - tail - head));
     cursor.endEditBlock();
   }
   // A longer line may widen the text: the scroll bars learn of it.
