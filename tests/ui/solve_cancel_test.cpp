@@ -5,8 +5,10 @@
 
 #include <QtTest/QtTest>
 
+#include <cmath>
 #include <cstring>
 #include <optional>
+#include <random>
 
 #include "solver_dialog_fixture.h"
 #include "ui/window/clipboard.h"
@@ -149,6 +151,39 @@ TEST_F(SolveCancelTest, AfterAMomentTheSolutionBoxShowsTheProgress) {
   gate->Open();
   window_testing::WaitForTask(*dialog);
   EXPECT_EQ(Text(IDC_SOLUTION), "x[1] = 2\r\nx[2] = 3\r\n");
+}
+
+// Full-precision entries from 1e-300 to 1e300: numbers of thousands of
+// digits, far more than 0.2 s of reduction for 100 unknowns. Escape stops
+// the reduction itself (the dialog's end waits for its worker).
+class HugeSystemTest : public SolverDialogTest {
+ protected:
+  static constexpr int kN = 100;
+  void Prefill() override {
+    std::mt19937_64 rng(4);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-300, 300);
+    for (int e = 0; e < kN; ++e) {
+      for (int t = 0; t <= kN; ++t) {
+        store->enteredRe[e][t] = mantissa(rng) * std::pow(10.0, exponent(rng));
+        store->enteredIm[e][t] = mantissa(rng) * std::pow(10.0, exponent(rng));
+      }
+    }
+  }
+};
+
+TEST_F(HugeSystemTest, EscapeStopsTheReductionItself) {
+  CommitN("100");
+  const auto before = std::make_unique<EquationStore>(*store);
+  WorkerGate passThrough;
+  passThrough.Open();
+  Press(Key::Return);
+  ASSERT_TRUE(dialog->TaskRunning());
+  QTRY_VERIFY_WITH_TIMEOUT(Text(IDC_SOLUTION).rfind("計算中… ", 0) == 0, 10000);
+  Press(Key::Escape);
+  EXPECT_EQ(Text(IDC_SOLUTION), kCancelled);
+  ExpectSameStore(*store, *before);
+  ASSERT_TRUE(passThrough.WaitLeft());
 }
 
 // Keys, clicks and commands that would edit the system or solve again do

@@ -100,6 +100,20 @@ TEST_F(TaskTest, WhileATaskRunsInputIsDroppedNotKeptForLater) {
   EXPECT_EQ(box->text().toStdString(), "78");
 }
 
+TEST_F(TaskTest, WhileATaskRunsTheWindowStillPaintsAndMoves) {
+  WorkerGate gate;
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(gate.WaitEntered());
+  QWidget* window = dialog->Window();
+  const int paintsBefore = dialog->paints;
+  window->update();
+  const QPoint moved = window->pos() + QPoint(30, 20);
+  window->move(moved);
+  QTRY_VERIFY(dialog->paints > paintsBefore);
+  EXPECT_EQ(window->pos(), moved);
+  EXPECT_TRUE(dialog->TaskRunning());
+}
+
 TEST_F(TaskTest, EscapeCancelsAndLeavesTheWindowOpen) {
   WorkerGate gate;
   ASSERT_TRUE(StartCancellable());
