@@ -1,9 +1,9 @@
 // The main dialog driven offscreen with n = 100 and all 10,100 cells
 // non-zero: one Right-arrow step in the imaginary-part box and one Solve,
 // each beside its floor measured in the same run. The floor of the step is
-// composing the listing of the same store and the listing box accepting that
-// text; the floor of Solve adds the elimination, the solution text and the
-// solution box accepting it.
+// composing the changed equation's line and the listing box taking it in
+// place of the old one; the floor of Solve is composing the whole listing,
+// the exact reduction, the solution text and both boxes accepting their texts.
 
 #include <benchmark/benchmark.h>
 
@@ -59,8 +59,8 @@ void BM_RightStepInImagBox(benchmark::State& state) {
 }
 BENCHMARK(BM_RightStepInImagBox)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Its floor: the listing of the same store with one cell changed, and the
-// listing box accepting it.
+// Its floor: the line of the equation with one cell changed, and the
+// listing box taking it in place of the old line.
 void BM_RightStepFloor(benchmark::State& state) {
   OpenDialog open;
   if (!open.Ready()) {
@@ -73,7 +73,7 @@ void BM_RightStepFloor(benchmark::State& state) {
     open.store->enteredIm[0][iteration % kN] = EditValue(iteration);
     ++iteration;
     state.ResumeTiming();
-    open.dialog->m_listingEdit.SetWindowText(ComposeEquationListing(*open.store, kN));
+    open.dialog->m_listingEdit.ReplaceLine(0, ComposeEquationLine(*open.store, kN, 1));
   }
 }
 BENCHMARK(BM_RightStepFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
