@@ -1,6 +1,5 @@
 #include "ui/solver_dialog.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
