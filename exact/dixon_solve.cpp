@@ -496,17 +496,17 @@ LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_
   // all tries so far cost at most a share of the lifting, and always at the
   // last step below the limit. A reconstruction far inside the modulus is
   // the value itself (a wrong one fills it), and then the whole of X is
-  // tried. Costs are counted in products of a step, r^2 m of them; a
-  // reconstruction of k digits takes about k^2 / 4 of them, one of the whole
-  // of X about 0.3 k^2 r m (measured), so that the schedule is the same on
-  // every run.
-  constexpr double kTryShare = 1.0 / 16;
+  // tried. Costs are counted in products, r^2 m a step and some 200 for the
+  // rest, about k^2 / 2 + 500 a try of k digits and 0.3 k^2 r m one of
+  // the whole of X (measured), so that the schedule is the same on every run.
+  constexpr double kTryShare = 1.0 / 24;
   constexpr slong kMarginBits = 64;
-  const double stepCost = static_cast<double>(r) * static_cast<double>(r) * static_cast<double>(m);
+  const double stepCost =
+      static_cast<double>(r) * static_cast<double>(r) * static_cast<double>(m) + 200;
+  double liftCost = 0, tryCost = 0;
   constexpr slong kHeadroomBits = 128;
   const slong bBits = std::max(std::abs(fmpz_mat_max_bits(b.re.get())), std::abs(fmpz_mat_max_bits(b.im.get())));
   Fmpz tracked, reduced, modulus(1), fewModulus, fewBound, num, den;
-  double liftCost = 0, tryCost = 0;
   GaussianMatrix x(r, m);
   LiftedSolution candidate(r, m);
 
@@ -543,14 +543,14 @@ LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_
     fmpz_set_uiui(num.get(), static_cast<mp_limb_t>(weighted >> 64), static_cast<mp_limb_t>(weighted));
     fmpz_addmul(tracked.get(), num.get(), modulus.get());
     fmpz_mul_ui(modulus.get(), modulus.get(), p);
-    liftCost += stepCost;
     work.Progress(steps, stepsNeeded);
 
     const double bits = static_cast<double>(fmpz_bits(modulus.get()));
     const bool last = bits + stepBits > limitBits;
+    liftCost += stepCost;
     if (!last && tryCost > kTryShare * liftCost) continue;
-    const double digits2 = static_cast<double>(steps) * static_cast<double>(steps);
-    tryCost += digits2 / 4;
+    const double k = static_cast<double>(steps);
+    tryCost += k * k / 2 + 500;
     fmpz_mod(reduced.get(), tracked.get(), modulus.get());
     const bool settled =
         _fmpq_reconstruct_fmpz(num.get(), den.get(), reduced.get(), modulus.get()) &&
@@ -558,7 +558,7 @@ LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_
             static_cast<slong>(bits);
     if (settled || last) {
       if (!settled) fmpz_one(den.get());
-      tryCost += 0.3 * digits2 * static_cast<double>(r * m);
+      tryCost += 0.3 * k * k * static_cast<double>(r * m);
       std::optional<Verdict> verdict;
       // With the denominator known, numerators need only a modulus past
       // them and the size proof of the equations of B: the first digits do,
