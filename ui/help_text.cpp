@@ -5,7 +5,8 @@ const char* const kHelpCaption = "Kesto Vantor の使い方";
 // One paragraph per line: the help window wraps each to its width.
 const char* const kHelpText =
     "この画面は、枠をドラッグするか最大化すると大きくできます。"
-    "Esc キー、Enter キー、または「閉じる」で閉じます。\n"
+    "Esc キー、Enter キー、または「閉じる」で閉じます。"
+    "計算の画面も同じように大きくでき、方程式の欄と解の欄が広がります。\n"
     "\n"
     "■連立方程式の入力\n"
     "1. 「ｎ ＝」の欄に未知数の数 n (1～100) を入力します。\n"
