@@ -93,6 +93,31 @@ TEST_F(PolarFormTest, EachMenuSwitchesTheFormAndShowsItChecked) {
   EXPECT_EQ(MessageCount(), 0u);
 }
 
+// The switch stores what the boxes hold in the form it was typed in, and a
+// text that is no number keeps the form as it is.
+TEST_F(PolarFormTest, TheSwitchStoresTheTypedPartFirst) {
+  CommitN("1");
+  TypeOver("4");
+  ChooseFromMenuOf(IDC_REAL, kPolarFormItem);
+  EXPECT_TRUE(dialog->IsPolar());
+  EXPECT_EQ(Re(1, 1), 4.0);
+  EXPECT_EQ(Text(IDC_REAL), "4");
+  EXPECT_EQ(Text(IDC_IMAG), "0");
+  TypeOver("-4");  // a negative magnitude, then the way back
+  ChooseFromMenuOf(IDC_REAL, kPolarFormItem);
+  EXPECT_TRUE(dialog->IsPolar());
+  EXPECT_EQ(MessageCount(), 1u);
+  EXPECT_EQ(Re(1, 1), 4.0);
+  TypeOver("2");
+  ChooseFromMenuOf(IDC_REAL, kPolarFormItem);
+  EXPECT_FALSE(dialog->IsPolar());
+  EXPECT_EQ(Re(1, 1), 2.0);
+  TypeOver("abc");
+  ChooseFromMenuOf(IDC_REAL, kPolarFormItem);
+  EXPECT_FALSE(dialog->IsPolar());
+  EXPECT_EQ(MessageCount(), 2u);
+}
+
 TEST_F(PolarFormTest, MagnitudeAndAngleAreStoredTogether) {
   CommitN("2");
   ASSERT_TRUE(dialog->SetNumberForm(NumberForm::Polar));
