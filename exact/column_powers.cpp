@@ -12,13 +12,8 @@ int TenPower(const fmpz* v, int cap) {
     for (slong w = *v; power < cap && w % 10 == 0; w /= 10) ++power;
     return power;
   }
-  Fmpz rest;
-  fmpz_set(rest.get(), v);
-  while (power < cap && fmpz_fdiv_ui(rest.get(), 10) == 0) {
-    fmpz_divexact_ui(rest.get(), rest.get(), 10);
-    ++power;
-  }
-  return power;
+  Fmpz rest, ten(10);
+  return static_cast<int>(std::min<slong>(cap, fmpz_remove(rest.get(), v, ten.get())));
 }
 
 // The power of ten common to the nonzero parts of (row, column) for each
