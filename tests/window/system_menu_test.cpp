@@ -51,6 +51,24 @@ TEST_F(DialogFixture, TheMenuShowsTheItemsAsEdited) {
   EXPECT_TRUE(dialog->IsOpen());  // no default handling for the program's own commands
 }
 
+// A check item shows its mark as last set; an item of no such command is
+// no check item to set.
+TEST_F(DialogFixture, ACheckItemShowsItsState) {
+  SystemMenu* menu = dialog->GetSystemMenu();
+  menu->AppendString(0x20, "表示(&V)");
+  EXPECT_FALSE(menu->CheckItem(0x30, true));
+  for (const bool checked : {true, false, true}) {
+    ASSERT_TRUE(menu->CheckItem(0x20, checked));
+    dialog->PopupSystemMenu();
+    EXPECT_EQ(window_testing::CheckedPopupMenuItems(),
+              checked ? std::vector<std::string>{"表示(&V)"} : std::vector<std::string>{});
+    window_testing::ClosePopupMenus();
+  }
+  dialog->PopupSystemMenu();
+  ASSERT_TRUE(ChoosePopupMenuItem("表示(&V)"));
+  EXPECT_EQ(dialog->log.back(), "sys:32");
+}
+
 TEST_F(DialogFixture, ItemsThatCannotApplyAreDisabled) {
   dialog->PopupSystemMenu();
   // A fixed-size dialog that is not minimised: no size, no maximise, no restore.
