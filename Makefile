@@ -39,13 +39,14 @@ test-sanitize: deps
 # The tests that run work on a worker thread (the exact layer's, the window
 # layer's and the dialogs') under ThreadSanitizer. Qt runs without GLib's
 # event loop there, and tests/tsan.supp says what of Qt's own is not
-# checked. The two bulk tables of random systems are left out: one thread
-# only, and hundreds of solves that the sanitizer slows twentyfold.
+# checked (the build lists each binary's tests by running it, so it gets
+# the same settings). The two bulk tables of random systems are left out:
+# one thread only, and hundreds of solves that the sanitizer slows twentyfold.
 TSAN_RUN = QT_QPA_PLATFORM=offscreen QT_NO_GLIB=1 \
 	TSAN_OPTIONS="halt_on_error=1 suppressions=$(CURDIR)/tests/tsan.supp"
 test-tsan: deps
 	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQRV_TSAN=ON
-	cmake --build $(TSAN_BUILD) -j $(JOBS) --target exact_tests window_dialog_tests ui_dialog_tests
+	$(TSAN_RUN) cmake --build $(TSAN_BUILD) -j $(JOBS) --target exact_tests window_dialog_tests ui_dialog_tests
 	$(TSAN_RUN) $(TSAN_BUILD)/tests/exact/exact_tests --gtest_brief=1 \
 		--gtest_filter='-FloatAgreement.*:TenthsFamily.*'
 	$(TSAN_RUN) $(TSAN_BUILD)/tests/window/window_dialog_tests --gtest_brief=1
