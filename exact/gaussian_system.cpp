@@ -3,13 +3,40 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include "exact/nearest_double.h"
 
+namespace {
+
+// The decimal of at most 15 digits and at most 15 places after the point
+// that reads back to x, found without writing it: for k places, x 10^k is
+// within 0.2 of the digits, and 10^-k is over four units in the last place
+// of x apart from any other decimal of k places, so the first k that reads
+// back gives the shortest decimal, and the only one of its length.
+bool ShortDecimalOf(double x, ShortestDecimal& out) {
+  static constexpr double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                     1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  for (int k = 0; k < 16; ++k) {
+    const double scaled = std::nearbyint(x * kTens[k]);
+    if (std::fabs(scaled) >= 1e15) return false;
+    if (scaled / kTens[k] != x) continue;
+    long long digits = static_cast<long long>(scaled);
+    int exponent = -k;
+    for (; digits % 10 == 0; digits /= 10) ++exponent;
+    out = {digits, exponent};
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 ShortestDecimal ShortestDecimalOf(double x) {
   if (x == 0.0) return {};
+  if (ShortestDecimal shortest; ShortDecimalOf(x, shortest)) return shortest;
   char text[64];
   const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific).ptr;
   // "-d.ddde+XX": the digits before 'e', then the exponent of the first digit.
@@ -114,7 +141,7 @@ bool RowHasExactParts(const ExactCells& cells, int i, int n) {
 GaussianSystem ReadGaussianSystem(const EquationStore& store, int n) {
   GaussianSystem system(n);
   std::vector<ShortestDecimal> row(2 * (n + 1));
-  Fmpz scale;
+  std::vector<Fmpz> tens(1, Fmpz(1));  // tens[k] = 10^k, as far as needed
   for (int i = 0; i < n; ++i) {
     if (!store.enteredExact.Empty() && RowHasExactParts(store.enteredExact, i, n)) {
       ReadExactRow(store, i, n, system);
@@ -133,9 +160,13 @@ GaussianSystem ReadGaussianSystem(const EquationStore& store, int n) {
         const ShortestDecimal& part = row[2 * j + k];
         fmpz* target = k == 0 ? system.re.at(i, j) : system.im.at(i, j);
         if (part.digits == 0) continue;  // the matrix starts at zero
-        fmpz_set_ui(scale.get(), 10);
-        fmpz_pow_ui(scale.get(), scale.get(), static_cast<ulong>(part.exponent - lowest));
-        fmpz_mul_si(target, scale.get(), static_cast<slong>(part.digits));
+        const std::size_t power = static_cast<std::size_t>(part.exponent - lowest);
+        while (tens.size() <= power) {
+          Fmpz next;
+          fmpz_mul_ui(next.get(), tens.back().get(), 10);
+          tens.push_back(std::move(next));
+        }
+        fmpz_mul_si(target, tens[power].get(), static_cast<slong>(part.digits));
       }
     }
   }
