@@ -66,9 +66,15 @@ TEST_F(DialogFixture, ReplacingALineKeepsTheOtherLinesThePlaceAndTheModifiedFlag
   QScrollBar* h = box->horizontalScrollBar();
   v->setValue(56);
   h->setValue(40);
+  const int widest = h->maximum();
   dialog->m_textEdit.ReplaceLine(57, "<58> changed");
   dialog->m_textEdit.ReplaceLine(0, "");
   dialog->m_textEdit.ReplaceLine(99, "<100> last, much longer " + std::string(400, 'y'));
+  EXPECT_GT(h->maximum(), widest) << "the scroll bar reaches the end of the longer line";
+  // The same when only the end of a line is new.
+  const int wider = h->maximum();
+  dialog->m_textEdit.ReplaceLine(50, "<51> " + std::string(300, 'x') + std::string(800, 'z'));
+  EXPECT_GT(h->maximum(), wider);
   std::string expected = Lines(100, 300);
   const auto replace = [&expected](int index, const std::string& line) {
     std::size_t start = 0;
@@ -78,6 +84,7 @@ TEST_F(DialogFixture, ReplacingALineKeepsTheOtherLinesThePlaceAndTheModifiedFlag
   replace(57, "<58> changed");
   replace(0, "");
   replace(99, "<100> last, much longer " + std::string(400, 'y'));
+  replace(50, "<51> " + std::string(300, 'x') + std::string(800, 'z'));
   EXPECT_EQ(dialog->m_textEdit.GetWindowText(), expected);
   EXPECT_EQ(v->value(), 56);
   EXPECT_EQ(h->value(), 40);

@@ -361,6 +361,7 @@ void TextBoxControl::ReplaceLine(int index, const QString& text) {
   // cache its glyphs would be shaped again at every paint.
   block.layout()->setCacheEnabled(true);
   QAbstractTextDocumentLayout* layout = document()->documentLayout();
+  const QSizeF size = layout->documentSize();
   {
     // The plain-text layout may ask for a repaint of the whole view after a
     // change; held back here, and only the line's own rectangle repainted.
@@ -375,7 +376,7 @@ void TextBoxControl::ReplaceLine(int index, const QString& text) {
     cursor.endEditBlock();
   }
   // A longer line may widen the text: the scroll bars learn of it.
-  emit layout->documentSizeChanged(layout->documentSize());
+  if (layout->documentSize() != size) emit layout->documentSizeChanged(layout->documentSize());
   v->setValue(top);
   h->setValue(left);
   const QRectF line = blockBoundingGeometry(block).translated(contentOffset());
