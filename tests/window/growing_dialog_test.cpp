@@ -127,6 +127,32 @@ TEST_F(GrowingDialogTest, MaximiseAndRestoreFromTheSystemMenu) {
   EXPECT_EQ(Geometry(kRightButton), button);
 }
 
+TEST_F(GrowingDialogTest, SizeFromTheSystemMenuGoesByTheArrowKeysUntilEnterOrEscape) {
+  const auto press = [this](int key) { window_testing::PressKeyCode(*dialog, key); };
+  const std::size_t keysBefore = dialog->keys.size();
+  dialog->PopupSystemMenu();
+  ASSERT_TRUE(ChoosePopupMenuItem("サイズ変更(&S)"));
+  window_testing::ProcessEvents();
+  for (const int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down})
+    press(key);
+  EXPECT_EQ(window->size(), opening + QSize(24, 16));
+  EXPECT_EQ(Geometry(kRightButton), button.translated(24, 16));
+  press(Qt::Key_Escape);  // back to the size it had; the dialog stays open
+  EXPECT_EQ(window->size(), opening);
+  EXPECT_TRUE(dialog->IsOpen());
+
+  dialog->OnSysCommand(kSysCommandSize, 0);
+  press(Qt::Key_Left);  // never smaller than the layout
+  press(Qt::Key_Right);
+  press(Qt::Key_Return);  // keeps the size; Enter pressed no button
+  EXPECT_EQ(window->size(), opening + QSize(8, 0));
+  EXPECT_TRUE(dialog->IsOpen());
+  EXPECT_EQ(dialog->keys.size(), keysBefore) << "no key reached the dialog while sizing";
+  press(Qt::Key_Right);  // the keys are the dialog's again
+  EXPECT_EQ(window->size(), opening + QSize(8, 0));
+  EXPECT_EQ(dialog->keys.size(), keysBefore + 1);
+}
+
 TEST_F(DialogFixture, AFixedLayoutKeepsItsSize) {
   const QSize size = dialog->Window()->size();
   EXPECT_EQ(dialog->Window()->minimumSize(), size);

@@ -313,10 +313,9 @@ void Dialog::DefaultSysCommand(int id, long) {
       if (QWindow* window = widget_->windowHandle()) window->startSystemMove();
       break;
     case kSysCommandSize:
-      if (layout_.sizingBorder && !widget_->isMaximized()) {
-        if (QWindow* window = widget_->windowHandle())
-          window->startSystemResize(Qt::RightEdge | Qt::BottomEdge);
-      }
+      // By the keys, as a window manager's own resize wants the mouse held.
+      if (layout_.sizingBorder && !widget_->isMaximized() && !widget_->isMinimized())
+        widget_->StartKeyboardSizing();
       break;
     case kSysCommandMinimize:
       if (layout_.minimizeBox) widget_->showMinimized();

@@ -104,10 +104,10 @@ class Dialog {
   virtual void OnHelp();
 
   // --- Services for derived classes ---------------------------------------
-  // The standard handling of a system command: restore, move and size
-  // (interactive), minimise, maximise, close (as OnCancel). Size and
-  // maximise do nothing for a layout without a sizing border or maximise
-  // box. Other commands are ignored.
+  // The standard handling of a system command: restore, move (interactive),
+  // size (by the arrow keys until Enter or Escape), minimise, maximise,
+  // close (as OnCancel). Size and maximise do nothing for a layout without
+  // a sizing border or maximise box. Other commands are ignored.
   void DefaultSysCommand(int id, long param);
 
   // The dialog's system menu, to edit in OnInitDialog. Never null.

@@ -551,7 +551,34 @@ void DialogWidget::resizeEvent(QResizeEvent* event) {
   }
 }
 
+void DialogWidget::StartKeyboardSizing() {
+  if (!sizingFrom_) sizingFrom_ = size();
+}
+
+void DialogWidget::SizeByKey(const QKeyEvent& event) {
+  constexpr int kStep = 8;
+  switch (event.key()) {
+    case Qt::Key_Left: resize(width() - kStep, height()); break;
+    case Qt::Key_Right: resize(width() + kStep, height()); break;
+    case Qt::Key_Up: resize(width(), height() - kStep); break;
+    case Qt::Key_Down: resize(width(), height() + kStep); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: sizingFrom_.reset(); break;
+    case Qt::Key_Escape:
+      resize(*sizingFrom_);
+      sizingFrom_.reset();
+      break;
+    default: break;
+  }
+}
+
 bool DialogWidget::OfferKey(QWidget* target, QKeyEvent* event) {
+  if (sizingFrom_) {
+    // Sizing by the keys takes every key until Enter or Escape ends it.
+    SizeByKey(*event);
+    event->accept();
+    return true;
+  }
   if (dialog_ == nullptr) return false;
   int number = kNoControlNumber;
   if (auto* link = dynamic_cast<ControlLink*>(target)) number = link->Number();
@@ -562,6 +589,9 @@ bool DialogWidget::OfferKey(QWidget* target, QKeyEvent* event) {
 }
 
 bool DialogWidget::event(QEvent* event) {
+  // A click or another window ends sizing by the keys, at the size reached.
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::WindowDeactivate)
+    sizingFrom_.reset();
   if (event->type() == QEvent::KeyPress) {
     const bool propagated = event == unhandled_;
     unhandled_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <optional>
 #include <vector>
 
 #include "ui/window/dialog.h"
@@ -122,6 +123,12 @@ class DialogWidget : public QDialog {
   bool TakeRefusedFocus(QWidget* control);
 
   void AddControl(QWidget* control, int number, const ControlAnchor& anchor = {});
+
+  // Size from the system menu: until Enter (keep) or Escape (back to the
+  // size it had), the arrow keys make the window wider, narrower, taller or
+  // shorter by a step, and no key reaches the dialog.
+  void StartKeyboardSizing();
+  bool SizingByKeys() const { return sizingFrom_.has_value(); }
   void OpenSystemMenu(const QPoint& globalPos);
 
   QPointer<QWidget> firstTabStop;  // gets the focus when OnInitDialog returns true
@@ -153,6 +160,9 @@ class DialogWidget : public QDialog {
   unsigned long focusEvents_ = 0;  // focus-in and focus-out events seen so far
   QPointer<QWidget> refusedFocus_;  // where the last focus move was meant to go, if refused
   QPointer<QWidget> systemMenu_;    // the last system menu opened
+  std::optional<QSize> sizingFrom_;  // sizing by the keys, from this size
+
+  void SizeByKey(const QKeyEvent& event);
 };
 
 // Keys, typed text, clicks and menus: what a window beneath a modal one, or
