@@ -6,8 +6,10 @@
 #include <QTest>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "core/equation_store.h"
 #include "ui/resources/resource_ids.h"
@@ -73,6 +75,13 @@ int main(int argc, char** argv) {
   Press(dialog, Qt::Key_Left);
   // A click on Solve commits the box first, then solves.
   QTest::mouseClick(dialog.ControlWidget(IDC_SOLVE), Qt::LeftButton);
+  // The reduction runs on a worker; its answer reaches the box through the
+  // event loop.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (dialog.TaskRunning() && std::chrono::steady_clock::now() < deadline) {
+    QApplication::processEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   QApplication::processEvents();
 
   if (!window->grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
