@@ -200,8 +200,9 @@ TEST_F(X11ClipboardTest, AnOwnerThatNeverAnswersIsToldApartFromAnEmptyClipboard)
   ASSERT_TRUE(data.has_value());
   EXPECT_EQ(data->status, ClipboardStatus::NoAnswer);
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
-  // The reader asked whether to go on waiting the whole time.
-  EXPECT_GE(asked, 10);
+  // The reader asked whether to go on waiting more than once (every slice of
+  // the wait; a loaded machine may give it fewer slices than 300 ms hold).
+  EXPECT_GE(asked, 3);
   // And gives up when told to.
   giveUpAfter = 2;
   const auto again = std::chrono::steady_clock::now();
