@@ -13,9 +13,9 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <random>
 
-#include "bench/ratio_reporter.h"
 #include "exact/exact_reduction.h"
 #include "exact/gaussian_system.h"
 #include "solver/elimination.h"
@@ -109,28 +109,37 @@ double PeerSeconds(const RealForm& form, Peer peer) {
   return seconds;
 }
 
-// Ours and FLINT's in turn, so that the load of the machine falls on both.
+double OursSeconds(EquationStore& store, const solver_test::System& system, bool consistent,
+                   benchmark::State& state) {
+  const int n = static_cast<int>(system.size());
+  Enter(store, system);
+  ClearSolution(store);
+  std::optional<ExactSolution> solution;
+  const double seconds = Seconds([&] { solution = SolveSystemExactly(store, n); });
+  if (!solution || solution->HasSolution() != consistent) {
+    state.SkipWithError("no exact result, or the wrong verdict");
+    return -1;
+  }
+  benchmark::DoNotOptimize(store.solution[0][0]);
+  return seconds;
+}
+
+// Ours and FLINT's in turn, so that the load of the machine falls on both;
+// with a twin, ours on the twin system in turn as well.
 void ExactLoop(benchmark::State& state, const solver_test::System& system, bool consistent,
-               Peer peer) {
+               Peer peer, const solver_test::System* twin = nullptr) {
   const int n = static_cast<int>(system.size());
   auto store = std::make_unique<EquationStore>();
   Enter(*store, system);
   const RealForm form(ReadGaussianSystem(*store, n), n);
-  std::vector<double> times, peerTimes;
+  std::vector<double> times, peerTimes, twinTimes;
   for (auto _ : state) {
-    state.PauseTiming();
-    Enter(*store, system);
-    ClearSolution(*store);
-    state.ResumeTiming();
-    std::optional<ExactSolution> solution;
-    times.push_back(Seconds([&] { solution = SolveSystemExactly(*store, n); }));
-    if (!solution || solution->HasSolution() != consistent) {
-      state.SkipWithError("no exact result, or the wrong verdict");
-      return;
-    }
-    benchmark::DoNotOptimize(store->solution[0][0]);
+    const double seconds = OursSeconds(*store, system, consistent, state);
+    if (seconds < 0) return;
+    times.push_back(seconds);
     state.PauseTiming();
     peerTimes.push_back(PeerSeconds(form, peer));
+    if (twin) twinTimes.push_back(OursSeconds(*store, *twin, consistent, state));
     state.ResumeTiming();
   }
   const double exactMedian = Median(times);
@@ -139,6 +148,7 @@ void ExactLoop(benchmark::State& state, const solver_test::System& system, bool 
   state.counters["flint_ms"] = peerMedian * 1e3;
   state.counters["flint_over_ours"] = peerMedian / exactMedian;
   state.counters["float_us"] = FloatMedianSeconds(system) * 1e6;
+  if (twin) state.counters["over_twin"] = exactMedian / Median(twinTimes);
 }
 
 // Few iterations at n = 100: each takes up to a second with FLINT's.
@@ -168,12 +178,15 @@ void BM_ExactEngineering(benchmark::State& state) {
 BENCHMARK(BM_ExactEngineering)->Apply(Sizes);
 
 // The same digits, with and without magnitudes that follow the equations
-// and the unknowns (10^-5 .. 10^5 each, so up to 20 decades in one equation).
+// and the unknowns (10^-5 .. 10^5 each, so up to 20 decades in one equation);
+// over_twin: ours with the spread over ours without it, in turn.
 constexpr int kUnitSpread = 5;
+
 void BM_ExactUnits(benchmark::State& state) {
-  std::mt19937_64 rng(7);
-  ExactLoop(state, exact_systems::Units(static_cast<int>(state.range(0)), kUnitSpread, rng), true,
-            Peer::kDixon);
+  const int n = static_cast<int>(state.range(0));
+  std::mt19937_64 rng(7), twinRng(7);
+  const solver_test::System withoutSpread = exact_systems::Units(n, 0, twinRng);
+  ExactLoop(state, exact_systems::Units(n, kUnitSpread, rng), true, Peer::kDixon, &withoutSpread);
 }
 BENCHMARK(BM_ExactUnits)->Apply(Sizes);
 
@@ -238,13 +251,4 @@ BENCHMARK(BM_ExactCancelDelay)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio("BM_ExactUnits", "BM_ExactUnitsWithoutSpread",
-                      "Units / the same digits without the spread");
-  benchmark::Shutdown();
-  return 0;
-}
+BENCHMARK_MAIN();
