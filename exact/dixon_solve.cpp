@@ -410,16 +410,23 @@ class DigitSolver {
  public:
   static constexpr slong kFewColumns = 4;
 
-  DigitSolver(const NmodMat& b, slong columns)
-      : rows_(b.get()->r), inverse_(columns > kFewColumns), matrix_(b), permutation_(rows_),
-        diagonalInverse_(rows_), z_(rows_), y_(rows_) {
+  // From B, or for few columns from B's LU decomposition when known.
+  DigitSolver(const NmodMat& b, slong columns, const NmodMat* lu)
+      : rows_(b.get()->r), inverse_(columns > kFewColumns), matrix_(inverse_ || !lu ? b : *lu),
+        permutation_(rows_), diagonalInverse_(rows_), z_(rows_), y_(rows_) {
     if (inverse_) {
       ok_ = nmod_mat_inv(matrix_.get(), b.get()) != 0;
       return;
     }
-    ok_ = nmod_mat_lu(permutation_.data(), matrix_.get(), 1) == rows_;
+    if (lu) {
+      for (slong i = 0; i < rows_; ++i) permutation_[i] = i;
+      ok_ = true;
+    } else {
+      ok_ = nmod_mat_lu(permutation_.data(), matrix_.get(), 1) == rows_;
+    }
     for (slong i = 0; i < rows_ && ok_; ++i) {
-      diagonalInverse_[i] = n_invmod(matrix_.at(i, i), b.get()->mod.n);
+      ok_ = matrix_.at(i, i) != 0;
+      if (ok_) diagonalInverse_[i] = n_invmod(matrix_.at(i, i), b.get()->mod.n);
     }
   }
 
@@ -457,7 +464,7 @@ class DigitSolver {
 }  // namespace
 
 LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_t p, mp_limb_t s,
-                      const CandidateCheck& check, const WorkControl& work) {
+                      const NmodMat* firstLu, const CandidateCheck& check, const WorkControl& work) {
   const slong r = b.re.rows();
   const slong m = c.re.cols();
   nmod_t mod;
@@ -475,9 +482,9 @@ LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_
   fmpz_mat_get_nmod_mat(bIm.get(), b.im.get());
   Embed(b1, bRe, bIm, s, false, mod);
   Embed(b2, bRe, bIm, s, true, mod);
-  DigitSolver solve1(b1, m);
+  DigitSolver solve1(b1, m, firstLu);
   if (!solve1.Invertible()) return {LiftOutcome::BadPrime, std::nullopt};
-  DigitSolver solve2(b2, m);
+  DigitSolver solve2(b2, m, nullptr);
   if (!solve2.Invertible()) return {LiftOutcome::BadPrime, std::nullopt};
   const mp_limb_t half = n_invmod(2, p);
   const mp_limb_t halfOverS = n_invmod(nmod_mul(2, s, mod), p);

@@ -40,6 +40,8 @@ struct LiftResult {
   std::optional<LiftedSolution> solution;
 };
 
+// firstLu, when given: B modulo p in the embedding a + b s as L (unit,
+// below the diagonal) and U, rows in their order.
 LiftResult DixonSolve(const GaussianMatrix& b, const GaussianMatrix& c, mp_limb_t p,
-                      mp_limb_t sqrtMinusOne, const CandidateCheck& check,
+                      mp_limb_t sqrtMinusOne, const NmodMat* firstLu, const CandidateCheck& check,
                       const WorkControl& work);

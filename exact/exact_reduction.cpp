@@ -36,6 +36,9 @@ struct RankProfile {
   std::vector<int> pivots;  // coefficient columns
   bool constantPivot = false;
   std::vector<int> rows;
+  // B modulo p in the first embedding, rows and columns in the order above,
+  // as L (unit, below the diagonal) and U.
+  std::optional<NmodMat> firstLu;
 };
 
 std::vector<int> PivotColumns(NmodMat& m) {
@@ -67,12 +70,21 @@ RankProfile ProfileModulo(const GaussianSystem& system, int n, const Prime& prim
     profile.constantPivot = true;
     profile.pivots.pop_back();
   }
+  // The pivot columns are independent: an LU decomposition of them picks as
+  // many independent equations, and its top is the LU of B.
   const int r = static_cast<int>(profile.pivots.size());
-  NmodMat columns(r, n, prime.p);
-  for (int k = 0; k < r; ++k) {
-    for (int i = 0; i < n; ++i) columns.at(k, i) = image.at(i, profile.pivots[k]);
+  NmodMat columns(n, r, prime.p);
+  for (int i = 0; i < n; ++i) {
+    for (int k = 0; k < r; ++k) columns.at(i, k) = image.at(i, profile.pivots[k]);
   }
-  profile.rows = PivotColumns(columns);
+  std::vector<slong> order(static_cast<std::size_t>(n));
+  if (nmod_mat_lu(order.data(), columns.get(), 0) == r) {
+    profile.rows.assign(order.begin(), order.begin() + r);
+    NmodMat& lu = profile.firstLu.emplace(r, r, prime.p);
+    for (int i = 0; i < r; ++i) {
+      for (int k = 0; k < r; ++k) lu.at(i, k) = columns.at(i, k);
+    }
+  }
   return profile;
 }
 
@@ -274,7 +286,7 @@ std::optional<ExactSolution> SolveSystemExactly(EquationStore& store, int n,
       if (verdict == Verdict::kAccept) solution.emplace(std::move(empty));
     } else {
       LiftResult lifted = DixonSolve(
-          b, c, prime.p, prime.sqrtMinusOne,
+          b, c, prime.p, prime.sqrtMinusOne, profile.firstLu ? &*profile.firstLu : nullptr,
           [&](const LiftedSolution& candidate) { return reduction.Check(candidate, work); },
           work);
       if (lifted.outcome == LiftOutcome::Cancelled) return std::nullopt;
