@@ -5,15 +5,21 @@
 
 namespace {
 
-// The power of ten that divides v, up to `cap`.
+// The power of ten that divides v, up to `cap`: at most that of 2, which
+// is cheap to count, and of 5 only as far as that.
 int TenPower(const fmpz* v, int cap) {
   int power = 0;
   if (!COEFF_IS_MPZ(*v)) {
     for (slong w = *v; power < cap && w % 10 == 0; w /= 10) ++power;
     return power;
   }
-  Fmpz rest, ten(10);
-  return static_cast<int>(std::min<slong>(cap, fmpz_remove(rest.get(), v, ten.get())));
+  const int twos = static_cast<int>(std::min<flint_bitcnt_t>(static_cast<flint_bitcnt_t>(cap), fmpz_val2(v)));
+  if (twos == 0) return 0;
+  Fmpz fives(5), rest;
+  fmpz_pow_ui(fives.get(), fives.get(), static_cast<ulong>(twos));
+  if (fmpz_divisible(v, fives.get())) return twos;
+  const Fmpz five(5);
+  return static_cast<int>(std::min<slong>(twos, fmpz_remove(rest.get(), v, five.get())));
 }
 
 // The power of ten common to the nonzero parts of (row, column) for each

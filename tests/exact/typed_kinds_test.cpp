@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](int n, std::mt19937_64& rng) { return exact_systems::Units(n, 3, rng); }, 11}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// An unknown in kΩ beside one in mA, with the answer of the numbers as typed.
+// An unknown in kΩ beside one in mA, with the answer of the numbers as typed;
+// the last with powers of ten past a machine word.
 TEST(ColumnPowers, AreTakenOutAndPutBackIntoTheAnswer) {
   const struct {
     System system;
@@ -63,6 +64,8 @@ TEST(ColumnPowers, AreTakenOutAndPutBackIntoTheAnswer) {
       {{{C(1000), C(0.002, 0.001), C(3000)}, {C(2000), C(0.004, 0.002), C(6000)}},
        "x[1] = 3+((-2-i)/1000000)t[1]\nx[2] = t[1]\n"},
       {{{C(0.001), C(5000), C(0)}, {C(0), C(0), C(0)}}, "x[1] = -5000000t[1]\nx[2] = t[1]\n"},
+      {{{C(1e20), C(3e-20), C(1)}, {C(2e20), C(-1e-20), C(0)}},
+       "x[1] = 1/700000000000000000000\nx[2] = 200000000000000000000/7\n"},
   };
   for (const auto& c : cases) {
     auto store = solver_test::NewStore();
