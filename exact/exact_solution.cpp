@@ -25,6 +25,20 @@ void AppendSymbolParameter(std::string& text, int j) {
 constexpr answer_text::Notation kFractions{"i", "", AppendBracketedParameter};
 constexpr answer_text::Notation kSymPy{"I", "*", AppendSymbolParameter};
 
+struct ComplexFraction {
+  ComplexFraction() {
+    fmpq_init(re);
+    fmpq_init(im);
+  }
+  ~ComplexFraction() {
+    fmpq_clear(re);
+    fmpq_clear(im);
+  }
+  ComplexFraction(const ComplexFraction&) = delete;
+  ComplexFraction& operator=(const ComplexFraction&) = delete;
+  fmpq_t re, im;
+};
+
 }  // namespace
 
 void ExactSolution::Data::Part(int q, int column, fmpq_t re, fmpq_t im) const {
@@ -58,65 +72,72 @@ int ExactSolution::Parameters() const {
 }
 
 // x[q + 1]'s constant and terms, "0" when all are zero.
-void ExactSolution::AppendLine(std::string& text, int q, const answer_text::Notation& notation) const {
-  fmpq_t re, im;
-  fmpq_init(re);
-  fmpq_init(im);
+bool ExactSolution::AppendLine(std::string& text, int q, const answer_text::Notation& notation,
+                               const WorkControl& work) const {
+  ComplexFraction part;
   const std::size_t start = text.size();
-  data_->Part(q, 0, re, im);
-  if (!fmpq_is_zero(re) || !fmpq_is_zero(im)) answer_text::AppendValue(text, re, im, notation);
-  for (int j = 1; j <= Parameters(); ++j) {
-    data_->Part(q, j, re, im);
-    if (fmpq_is_zero(re) && fmpq_is_zero(im)) continue;
-    answer_text::AppendTerm(text, re, im, j, text.size() == start, notation);
+  for (int j = 0; j <= Parameters(); ++j) {
+    // A value of a large answer has thousands of digits.
+    if (work.Cancelled()) return false;
+    data_->Part(q, j, part.re, part.im);
+    if (fmpq_is_zero(part.re) && fmpq_is_zero(part.im)) continue;
+    if (j == 0) {
+      answer_text::AppendValue(text, part.re, part.im, notation);
+    } else {
+      answer_text::AppendTerm(text, part.re, part.im, j, text.size() == start, notation);
+    }
   }
   if (text.size() == start) text += '0';
-  fmpq_clear(re);
-  fmpq_clear(im);
+  return true;
 }
 
-std::string ExactSolution::FractionText() const {
-  if (!data_->consistent) return "解なし";
+std::optional<std::string> ExactSolution::Lines(bool named, const answer_text::Notation& notation,
+                                                const WorkControl& work) const {
   std::string text;
   for (int q = 0; q < data_->n; ++q) {
-    text += "x[";
-    text += std::to_string(q + 1);
-    text += "] = ";
-    AppendLine(text, q, kFractions);
+    if (named) {
+      text += "x[";
+      text += std::to_string(q + 1);
+      text += "] = ";
+    }
+    if (!AppendLine(text, q, notation, work)) return std::nullopt;
     text += '\n';
   }
   return text;
 }
 
-std::string ExactSolution::SymPyText() const {
+std::string ExactSolution::FractionText() const { return *FractionText(WorkControl()); }
+
+std::optional<std::string> ExactSolution::FractionText(const WorkControl& work) const {
+  if (!data_->consistent) return "解なし";
+  return Lines(true, kFractions, work);
+}
+
+std::string ExactSolution::SymPyText() const { return *SymPyText(WorkControl()); }
+
+std::optional<std::string> ExactSolution::SymPyText(const WorkControl& work) const {
   // SymPy's linsolve gives the empty set for a system without solution.
   if (!data_->consistent) return "EmptySet\n";
-  std::string text;
-  for (int q = 0; q < data_->n; ++q) {
-    AppendLine(text, q, kSymPy);
-    text += '\n';
-  }
-  return text;
+  return Lines(false, kSymPy, work);
 }
 
-SolutionValues ExactSolution::NearestValues() const {
+SolutionValues ExactSolution::NearestValues() const { return *NearestValues(WorkControl()); }
+
+std::optional<SolutionValues> ExactSolution::NearestValues(const WorkControl& work) const {
   SolutionValues values;
   values.consistent = data_->consistent;
   values.n = data_->n;
   values.parameters = Parameters();
   if (!values.consistent) return values;
   values.parts.resize(std::size_t(values.n) * std::size_t(values.parameters + 1));
-  fmpq_t re, im;
-  fmpq_init(re);
-  fmpq_init(im);
+  ComplexFraction part;
   for (int q = 0; q < values.n; ++q) {
     for (int column = 0; column <= values.parameters; ++column) {
-      data_->Part(q, column, re, im);
-      values.At(q, column) = {NearestDouble(fmpq_numref(re), fmpq_denref(re)),
-                              NearestDouble(fmpq_numref(im), fmpq_denref(im))};
+      if (work.Cancelled()) return std::nullopt;
+      data_->Part(q, column, part.re, part.im);
+      values.At(q, column) = {NearestDouble(fmpq_numref(part.re), fmpq_denref(part.re)),
+                              NearestDouble(fmpq_numref(part.im), fmpq_denref(part.im))};
     }
   }
-  fmpq_clear(re);
-  fmpq_clear(im);
   return values;
 }

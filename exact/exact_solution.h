@@ -4,9 +4,11 @@
 // (which holds only its nearest doubles) for the fraction copy.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/solution_values.h"
+#include "exact/work_control.h"
 
 namespace answer_text {
 struct Notation;
@@ -28,17 +30,26 @@ class ExactSolution {
   // fraction before a parameter in parentheses ("8/7-(1/7)t[1]"); "解なし"
   // without a solution.
   std::string FractionText() const;
+  // The same, asking `work` before each value; none once it cancels.
+  std::optional<std::string> FractionText(const WorkControl& work) const;
 
   // One line per unknown as SymPy's sympify reads it to the exact value:
   // I for the unit, t1, t2, ... for the parameters, explicit "*"
   // ("(23792-9466*I)/4181", "8/7-(1/7)*t1"); "EmptySet" without a solution.
   std::string SymPyText() const;
+  std::optional<std::string> SymPyText(const WorkControl& work) const;
 
   // The double nearest to each part.
   SolutionValues NearestValues() const;
+  std::optional<SolutionValues> NearestValues(const WorkControl& work) const;
 
  private:
-  void AppendLine(std::string& text, int q, const answer_text::Notation& notation) const;
+  // False when `work` cancels partway.
+  bool AppendLine(std::string& text, int q, const answer_text::Notation& notation,
+                  const WorkControl& work) const;
+  // A line per unknown, named "x[k] = " or bare.
+  std::optional<std::string> Lines(bool named, const answer_text::Notation& notation,
+                                   const WorkControl& work) const;
 
   std::unique_ptr<Data> data_;
 };

@@ -20,12 +20,12 @@ std::shared_ptr<SolveJob> PrepareSolve(const EquationStore& store, int n) {
 }
 
 void RunSolve(SolveJob& job, const WorkControl& work) {
+  ReleaseExactThreadMemoryAtExit();
   std::optional<ExactSolution> exact = SolveSystemExactly(*job.store, job.n, work);
   if (exact) {
     BuildSolutionLines(*job.store, job.n);
     job.exact = std::make_shared<const ExactSolution>(std::move(*exact));
   }
-  ReleaseExactThreadMemory();
 }
 
 void TakeSolveResults(const SolveJob& job, EquationStore& store) {

@@ -24,7 +24,7 @@ struct SolveJob {
 std::shared_ptr<SolveJob> PrepareSolve(const EquationStore& store, int n);
 
 // On the worker: the exact reduction and, after an answer, the solution
-// lines; then the thread's exact-arithmetic memory goes back.
+// lines; the thread's exact-arithmetic memory goes back when it ends.
 void RunSolve(SolveJob& job, const WorkControl& work);
 
 // On the window's thread, after an answer: solvedN, the solver's input and

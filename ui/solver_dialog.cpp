@@ -137,8 +137,17 @@ bool SolverDialog::OnInitDialog() {
   m_solutionEdit.SetMenuCommands({
       {"厳密解を分数でコピー(&F)", answerShown, [this] { CopyExactFractions(); }},
       {"解を数値でコピー(&N)", answerShown,
-       [this] { CopyAnswer([](const ExactSolution& exact) { return WriteAnswerMatrices(exact.NearestValues()); }); }},
-      {"解を SymPy 形式でコピー(&S)", answerShown, [this] { CopyAnswer(&ExactSolution::SymPyText); }},
+       [this] {
+         CopyAnswer([](const ExactSolution& exact, const WorkControl& work) -> std::optional<std::string> {
+           const std::optional<SolutionValues> values = exact.NearestValues(work);
+           if (!values) return std::nullopt;
+           return WriteAnswerMatrices(*values);
+         });
+       }},
+      {"解を SymPy 形式でコピー(&S)", answerShown,
+       [this] {
+         CopyAnswer([](const ExactSolution& exact, const WorkControl& work) { return exact.SymPyText(work); });
+       }},
       polarItem,
   });
   const auto validN = [this] { return IsValidN(m_n); };
@@ -447,18 +456,22 @@ void SolverDialog::ShowSolveCancelled() {
   m_solutionEdit.SetWindowText(kSolveCancelled);
 }
 
-void SolverDialog::CopyExactFractions() { CopyAnswer(&ExactSolution::FractionText); }
+void SolverDialog::CopyExactFractions() {
+  CopyAnswer([](const ExactSolution& exact, const WorkControl& work) { return exact.FractionText(work); });
+}
 
-void SolverDialog::CopyAnswer(std::function<std::string(const ExactSolution&)> compose) {
+void SolverDialog::CopyAnswer(AnswerComposer compose) {
   if (!exact_) return;
-  // Writing every fraction of a large answer takes a second or two.
-  RunTask(MakeTask<std::string>(
-      [exact = exact_, compose = std::move(compose)](TaskControl&) {
-        std::string text = compose(*exact);
-        ReleaseExactThreadMemory();
-        return text;
+  // Writing every fraction of a large answer takes a second or two; a
+  // cancel stops it at the next value.
+  RunTask(MakeTask<std::optional<std::string>>(
+      [exact = exact_, compose = std::move(compose)](TaskControl& control) {
+        ReleaseExactThreadMemoryAtExit();
+        return compose(*exact, WorkControl([&control] { return control.Cancelled(); }));
       },
-      [](std::string text) { SetClipboardText(text); }));
+      [](std::optional<std::string> text) {
+        if (text) SetClipboardText(*text);
+      }));
 }
 
 // --- Commands -----------------------------------------------------------------

@@ -153,8 +153,10 @@ class SolverDialog : public Dialog {
   void ShowSolveResults(const SolveJob& job);
   void ShowSolveCancelled();
   void CopyExactFractions();
-  // The shown exact answer, as `compose` writes it on a worker, to the clipboard.
-  void CopyAnswer(std::function<std::string(const ExactSolution&)> compose);
+  // The shown exact answer, as `compose` writes it on a worker, to the
+  // clipboard; none when the copy is cancelled.
+  using AnswerComposer = std::function<std::optional<std::string>(const ExactSolution&, const WorkControl&)>;
+  void CopyAnswer(AnswerComposer compose);
 
   EquationStore& store_;
   NumberForm form_ = NumberForm::Rectangular;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -87,6 +89,52 @@ TEST_P(Cancelled, ProgressCountsUpWithinTheBound) {
   };
   ASSERT_TRUE(SolveSystemExactly(*store, n, WorkControl({}, report)));
   EXPECT_TRUE(ordered);
+}
+
+// Each copy of the answer asks between values, so a cancel anywhere ends it
+// with no text; uncancelled, it writes what the plain copy writes.
+TEST_P(Cancelled, AnswerCopiesGiveNoTextAtAnyPoll) {
+  const System& system = GetParam().system;
+  auto store = solver_test::NewStore();
+  solver_test::Enter(*store, system);
+  const std::optional<ExactSolution> exact = SolveSystemExactly(*store, static_cast<int>(system.size()));
+  ASSERT_TRUE(exact);
+  const struct {
+    const char* name;
+    std::function<bool(const WorkControl&)> copy;
+    std::function<bool(const WorkControl&)> sameAsPlain;
+  } copies[] = {
+      {"fractions", [&](const WorkControl& work) { return exact->FractionText(work).has_value(); },
+       [&](const WorkControl& work) { return exact->FractionText(work) == exact->FractionText(); }},
+      {"SymPy", [&](const WorkControl& work) { return exact->SymPyText(work).has_value(); },
+       [&](const WorkControl& work) { return exact->SymPyText(work) == exact->SymPyText(); }},
+      {"nearest doubles", [&](const WorkControl& work) { return exact->NearestValues(work).has_value(); },
+       [&](const WorkControl& work) {
+         const std::optional<SolutionValues> values = exact->NearestValues(work);
+         const SolutionValues plain = exact->NearestValues();
+         if (!values || values->consistent != plain.consistent || values->n != plain.n ||
+             values->parameters != plain.parameters || values->parts.size() != plain.parts.size()) {
+           return false;
+         }
+         for (std::size_t i = 0; i < plain.parts.size(); ++i) {
+           if (!solver_test::Same(values->parts[i], plain.parts[i])) return false;
+         }
+         return true;
+       }},
+  };
+  for (const auto& copy : copies) {
+    long polls = 0;
+    EXPECT_TRUE(copy.sameAsPlain(WorkControl([&] { return ++polls < 0; }))) << copy.name;
+    // Without a solution there is nothing to write and nothing to ask.
+    if (exact->HasSolution()) {
+      EXPECT_GE(polls, static_cast<long>(system.size())) << copy.name;
+    }
+    for (long stop = 1; stop <= polls; ++stop) {
+      long seen = 0;
+      EXPECT_FALSE(copy.copy(WorkControl([&] { return ++seen >= stop; })))
+          << copy.name << " cancelled at poll " << stop << " of " << polls;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Cancelled, testing::ValuesIn(Cases()),

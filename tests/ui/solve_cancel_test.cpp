@@ -20,6 +20,8 @@ using window_testing::WorkerGate;
 
 constexpr const char* kCancelled = "計算を中止しました。";
 constexpr const char* kCopyFractions = "厳密解を分数でコピー(&F)";
+constexpr const char* kCopyNumbers = "解を数値でコピー(&N)";
+constexpr const char* kCopySymPy = "解を SymPy 形式でコピー(&S)";
 constexpr const char* kFirstAnswer = "x[1] = 1\r\nx[2] = 2\r\n";
 
 template <class Grid>
@@ -138,12 +140,13 @@ TEST_P(SolveCancelBy, ShowsTheMessageAndLeavesTheStoreAsItWas) {
   EXPECT_EQ(Text(IDC_SOLUTION), "x[1] = 2\r\nx[2] = 3\r\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, SolveCancelBy,
-    testing::Values(
-        CancelCase{"Escape", [](SolverDialog& d) { window_testing::PressKey(d, Key::Escape); }, true},
-        CancelCase{"CloseButton", [](SolverDialog& d) { d.Window()->close(); }, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+const CancelCase kCancelWays[] = {
+    {"Escape", [](SolverDialog& d) { window_testing::PressKey(d, Key::Escape); }, true},
+    {"CloseButton", [](SolverDialog& d) { d.Window()->close(); }, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, SolveCancelBy, testing::ValuesIn(kCancelWays),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SolveCancelTest, AfterAMomentTheSolutionBoxShowsTheProgress) {
   StartSolve();
@@ -244,9 +247,21 @@ TEST_F(SolveCancelTest, ASolveThatEndsAsTheCancelArrivesGivesOneOutcome) {
   EXPECT_FALSE(CopyEnabled());
 }
 
-// The fraction copy of an answer runs off the window's thread too: Escape
-// drops it, and the answer stays.
-TEST_F(SolveCancelTest, EscapeDropsTheFractionCopy) {
+// The copies of an answer run off the window's thread too: Escape and the
+// close button cancel them, nothing reaches the clipboard, and the answer
+// stays.
+struct CopyCancelCase {
+  const char* copy;
+  CancelCase cancel;
+};
+
+std::ostream& operator<<(std::ostream& out, const CopyCancelCase& c) {
+  return out << c.copy << " by " << c.cancel.name;
+}
+
+class CopyCancelBy : public SolveCancelTest, public testing::WithParamInterface<CopyCancelCase> {};
+
+TEST_P(CopyCancelBy, LeavesTheClipboardAndTheAnswer) {
   gate->Open();
   Press(Key::Return);
   window_testing::WaitForTask(*dialog);
@@ -256,17 +271,34 @@ TEST_F(SolveCancelTest, EscapeDropsTheFractionCopy) {
   QWidget* box = dialog->ControlWidget(IDC_SOLUTION);
   const QPoint centre = box->mapTo(dialog->Window(), box->rect().center());
   window_testing::RightClick(*dialog, centre.x(), centre.y());
-  ASSERT_TRUE(window_testing::ChoosePopupMenuItem(kCopyFractions));
+  ASSERT_TRUE(window_testing::ChoosePopupMenuItem(GetParam().copy));
   QTRY_VERIFY(dialog->TaskRunning());
   ASSERT_TRUE(copyGate.WaitEntered());
-  Press(Key::Escape);
-  copyGate.Open();
+  GetParam().cancel.cancel(*dialog);
+  EXPECT_FALSE(dialog->TaskRunning());
+  EXPECT_EQ(dialog->IsOpen(), GetParam().cancel.staysOpen);
+  // The gate lets a cancelled worker go; the copy stops at its first value.
   ASSERT_TRUE(copyGate.WaitLeft());
   window_testing::ProcessEvents();
   EXPECT_EQ(ClipboardText().value_or(""), "before");
   EXPECT_EQ(Text(IDC_SOLUTION), answer);
-  EXPECT_TRUE(dialog->IsOpen());
-  EXPECT_TRUE(CopyEnabled());
+  if (GetParam().cancel.staysOpen) {
+    EXPECT_TRUE(CopyEnabled());
+  }
 }
+
+std::vector<CopyCancelCase> CopyCancelCases() {
+  std::vector<CopyCancelCase> cases;
+  for (const char* copy : {kCopyFractions, kCopyNumbers, kCopySymPy}) {
+    for (const CancelCase& cancel : kCancelWays) cases.push_back({copy, cancel});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CopyCancelBy, testing::ValuesIn(CopyCancelCases()), [](const auto& info) {
+  const char* copy = info.param.copy;
+  const std::string what = copy == kCopyFractions ? "Fractions" : copy == kCopyNumbers ? "Numbers" : "SymPy";
+  return what + "By" + info.param.cancel.name;
+});
 
 }  // namespace
