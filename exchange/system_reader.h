@@ -13,7 +13,7 @@
 //  - a bracketed matrix as Octave, MATLAB, numpy and SymPy write it:
 //    "[1 2 3; 4 5 6]", "[[1, 2, 3], [4, 5, 6]]", "array([[1.+2.j, 3.+0.j]])",
 //    numpy's print with its padded entries "[[ 1.5+2.j  3. +0.j]]",
-//    "Matrix([[1 + 2*I, 3], [I, 2]])"; rows by ";", by brackets or by lines;
+//    "Matrix([[1 + 2*I, 3, 1], [I, 2, 0]])"; rows by ";", by brackets or by lines;
 //  - the equation listing: "<1>  x[1]+(1+i)x[2] = 4+2i", "<2>  [ No Data ]",
 //    terms in any order, a missing term a zero coefficient; n is the largest
 //    equation or unknown number. A first line that names an unknown "x[" is
