@@ -70,7 +70,8 @@ install: build
 	cp $(BUILD)/install_manifest.txt $(BUILD)/make_install_manifest.txt
 
 # Removes what the last `make install` from $(BUILD) put under $(PREFIX)
-# (give the same PREFIX and DESTDIR), and the folders it leaves empty.
+# (give the same PREFIX and DESTDIR), and the folders it leaves empty but
+# the shared ones (bin, share/applications, ...).
 uninstall:
 	cmake -DMANIFEST=$(BUILD)/make_install_manifest.txt -DPREFIX="$(DESTDIR)$(PREFIX)" -P cmake/uninstall.cmake
 

@@ -1,6 +1,7 @@
 # Removes what the last `cmake --install` of a build put down, as its
 # install_manifest.txt lists it, and then each folder on the way up to the
-# prefix that is left empty.
+# prefix that is left empty, except the shared ones (bin, share/applications,
+# ...): those may have been there before, and other programs install there.
 #   cmake -DMANIFEST=<build>/install_manifest.txt -DPREFIX=<prefix> -P uninstall.cmake
 if(NOT EXISTS "${MANIFEST}")
   message(STATUS "Nothing to uninstall: ${MANIFEST} does not exist")
@@ -18,14 +19,19 @@ foreach(file IN LISTS files)
   list(APPEND folders "${folder}")
 endforeach()
 
-# A folder strictly inside the prefix.
-function(inside_prefix folder out)
+set(shared_folders bin share share/applications share/metainfo share/man share/man/man1
+                   share/doc share/icons share/icons/hicolor)
+
+# A folder strictly inside the prefix and none of the shared ones.
+function(removable folder out)
   string(LENGTH "${prefix}/" length)
   string(LENGTH "${folder}" folder_length)
   set(${out} FALSE PARENT_SCOPE)
   if(folder_length GREATER length)
     string(SUBSTRING "${folder}" 0 ${length} head)
-    if(head STREQUAL "${prefix}/")
+    string(SUBSTRING "${folder}" ${length} -1 below)
+    list(FIND shared_folders "${below}" shared)
+    if(head STREQUAL "${prefix}/" AND shared EQUAL -1)
       set(${out} TRUE PARENT_SCOPE)
     endif()
   endif()
@@ -35,14 +41,14 @@ endfunction()
 list(REMOVE_DUPLICATES folders)
 list(SORT folders ORDER DESCENDING)
 foreach(folder IN LISTS folders)
-  inside_prefix("${folder}" inside)
-  while(inside AND IS_DIRECTORY "${folder}")
+  removable("${folder}" remove)
+  while(remove AND IS_DIRECTORY "${folder}")
     file(GLOB left LIST_DIRECTORIES true "${folder}/*" "${folder}/.*")
     if(left)
       break()
     endif()
     file(REMOVE_RECURSE "${folder}")
     get_filename_component(folder "${folder}" DIRECTORY)
-    inside_prefix("${folder}" inside)
+    removable("${folder}" remove)
   endwhile()
 endforeach()
