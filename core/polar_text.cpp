@@ -50,7 +50,22 @@ void AppendPolarFirstTerm(std::string& text, double re, double im) { AppendPolar
 
 void AppendPolarLaterTerm(std::string& text, double re, double im) { AppendPolarTerm(text, re, im, '+'); }
 
-PolarReading ReadPolarText(std::string_view folded) {
+namespace {
+
+bool EndsWith(std::string_view s, std::string_view tail) {
+  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+
+std::string_view WithoutDegreeSign(std::string_view s) {
+  s = Trimmed(s);
+  for (const std::string_view sign : {kDegreeSign, kKanaDegreeSign}) {
+    if (EndsWith(s, sign)) return Trimmed(s.substr(0, s.size() - sign.size()));
+  }
+  return s;
+}
+
+// The text before and after the first "∠" or "<".
+std::optional<PolarPieces> SplitAtAngleSign(std::string_view folded) {
   std::size_t split = folded.find(kAngleSign);
   std::size_t signLength = kAngleSign.size();
   const std::size_t ascii = folded.find('<');
@@ -58,18 +73,21 @@ PolarReading ReadPolarText(std::string_view folded) {
     split = ascii;
     signLength = 1;
   }
-  if (split == std::string_view::npos) return {};
+  if (split == std::string_view::npos) return std::nullopt;
+  return PolarPieces{std::string(Trimmed(folded.substr(0, split))),
+                     std::string(WithoutDegreeSign(folded.substr(split + signLength)))};
+}
+
+}  // namespace
+
+PolarReading ReadPolarText(std::string_view folded) {
+  const std::optional<PolarPieces> pieces = SplitAtAngleSign(folded);
+  if (!pieces) return {};
 
   PolarReading reading;
   reading.status = PolarReadingStatus::NotANumber;
-  const std::string_view magnitudeText = folded.substr(0, split);
-  std::string_view angleText = Trimmed(folded.substr(split + signLength));
-  if (angleText.size() >= kDegreeSign.size() &&
-      angleText.substr(angleText.size() - kDegreeSign.size()) == kDegreeSign) {
-    angleText.remove_suffix(kDegreeSign.size());
-  }
-  const std::optional<NumberReading> magnitude = ReadNumber(magnitudeText);
-  const std::optional<NumberReading> degrees = ReadNumber(angleText);
+  const std::optional<NumberReading> magnitude = ReadNumber(pieces->magnitude);
+  const std::optional<NumberReading> degrees = ReadNumber(pieces->angle);
   if (!magnitude || !degrees) return reading;
   if (magnitude->value < 0.0 || (magnitude->exact && magnitude->exact->negative)) {
     reading.status = PolarReadingStatus::NegativeMagnitude;
@@ -83,4 +101,20 @@ PolarReading ReadPolarText(std::string_view folded) {
     reading.imExact = std::move(exact.im);
   }
   return reading;
+}
+
+std::optional<NumberReading> ReadAngle(std::string_view utf8, NumberFault* fault) {
+  const std::optional<std::string> folded = FoldFullWidthForms(utf8);
+  if (!folded) return ReadNumber(utf8, fault);  // invalid UTF-8: its refusal
+  return ReadNumber(WithoutDegreeSign(*folded), fault);
+}
+
+std::optional<PolarPieces> SplitPolarValue(std::string_view utf8) {
+  const std::optional<std::string> folded = FoldFullWidthForms(utf8);
+  if (!folded) return std::nullopt;
+  std::string_view s = Trimmed(*folded);
+  if (s.size() >= 2 && s.front() == '(' && s.back() == ')') s = s.substr(1, s.size() - 2);
+  const PolarReadingStatus status = ReadPolarText(s).status;
+  if (status != PolarReadingStatus::Read && status != PolarReadingStatus::NegativeMagnitude) return std::nullopt;
+  return SplitAtAngleSign(s);
 }

@@ -18,9 +18,12 @@
 
 #include "core/complex.h"
 #include "core/exact_number.h"
+#include "core/number_parsing.h"
 
 inline constexpr std::string_view kAngleSign = "∠";
 inline constexpr std::string_view kDegreeSign = "°";
+// What a Japanese input method offers beside "°" for "ど"; read as it.
+inline constexpr std::string_view kKanaDegreeSign = "゜";
 
 // "r∠θ°"
 void AppendPolar(std::string& text, double re, double im);
@@ -47,8 +50,23 @@ struct PolarReading {
   std::optional<ExactNumber> imExact;
 };
 
-// "10∠30°", "10∠30", "10∠-45.5°", "10<30", "1/3∠90", blanks around each
-// piece allowed. r and θ are read as a part box reads its text
+// "10∠30°", "10∠30", "10∠-45.5°", "10<30", "1/3∠90", "10∠30゜", blanks
+// around each piece allowed. r and θ are read as a part box reads its text
 // (ReadNumber). The text must already have its full-width forms folded
 // (FoldFullWidthForms).
 PolarReading ReadPolarText(std::string_view folded);
+
+// An angle box's text: a number as ReadNumber reads it, optionally followed
+// by one degree sign ("30°", "30 ゜", "３０°").
+std::optional<NumberReading> ReadAngle(std::string_view utf8, NumberFault* fault = nullptr);
+
+// The magnitude and angle texts of a whole polar value typed into one box
+// ("10∠30°", "(10<30)", "１０∠３０°"), for the two part boxes: any text
+// ReadPolarText reads, also in parentheses, or one whose only fault is a
+// negative magnitude (so that the magnitude box tells of it). The angle text
+// has no degree sign.
+struct PolarPieces {
+  std::string magnitude;
+  std::string angle;
+};
+std::optional<PolarPieces> SplitPolarValue(std::string_view utf8);

@@ -54,7 +54,8 @@ bool EndsWith(std::string_view s, std::string_view tail) {
 // magnitude open with the angle sign or the degree sign, and the magnitude
 // or the sign alone ends with the angle sign.
 bool ContinuesPolar(std::string_view token) {
-  return token.front() == '<' || StartsWith(token, kAngleSign) || StartsWith(token, kDegreeSign);
+  return token.front() == '<' || StartsWith(token, kAngleSign) || StartsWith(token, kDegreeSign) ||
+         StartsWith(token, kKanaDegreeSign);
 }
 bool AwaitsAngle(std::string_view token) { return token.back() == '<' || EndsWith(token, kAngleSign); }
 

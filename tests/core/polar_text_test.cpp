@@ -99,6 +99,8 @@ TEST(PolarReadingTest, TextsToParts) {
       {"4.9e-324∠90°", 0, 4.9e-324},
       {"1e-400∠90", 0, 0},  // a magnitude too small for a double is 0
       {"１０∠３０°", FromPolar(10, 30).re, 5},
+      {"10∠30゜", FromPolar(10, 30).re, 5},
+      {"10∠30 ゜", FromPolar(10, 30).re, 5},
   };
   for (const auto& c : cases) {
     const std::string folded = *FoldFullWidthForms(c.text);
@@ -161,6 +163,77 @@ TEST(PolarReadingTest, RefusedTexts) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ReadPolarText(*FoldFullWidthForms(c.text)).status, c.status) << c.text;
+  }
+}
+
+// The angle box takes a degree sign after its number; its refusals are a
+// number's.
+TEST(PolarReadingTest, AnglesWithTheirDegreeSign) {
+  const struct {
+    const char* text;
+    std::optional<double> degrees;
+    NumberFault fault = NumberFault::kNotANumber;
+  } cases[] = {
+      {"30", 30},
+      {"30°", 30},
+      {" -45.5 ° ", -45.5},
+      {"30゜", 30},
+      {"３０°", 30},
+      {"３０　゜", 30},
+      {"1e1°", 10},
+      {"1/3°", 1.0 / 3.0},
+      {"°", std::nullopt},
+      {"", std::nullopt},
+      {"30°°", std::nullopt},
+      {"°30", std::nullopt},
+      {"30°5", std::nullopt},
+      {"abc°", std::nullopt},
+      {"30度", std::nullopt},
+      {"10∠30°", std::nullopt},
+      {"1/0°", std::nullopt, NumberFault::kZeroDenominator},
+  };
+  for (const auto& c : cases) {
+    NumberFault fault = NumberFault::kNotANumber;
+    const std::optional<NumberReading> r = ReadAngle(c.text, &fault);
+    ASSERT_EQ(r.has_value(), c.degrees.has_value()) << c.text;
+    if (r) {
+      EXPECT_EQ(r->value, *c.degrees) << c.text;
+    } else {
+      EXPECT_EQ(fault, c.fault) << c.text;
+    }
+  }
+  EXPECT_EQ(ReadAngle("1/3°")->exact, (ExactNumber{false, "1", "3", 0}));
+}
+
+// A whole polar value typed into the magnitude box, split for the two boxes.
+TEST(PolarReadingTest, WholeValuesSplitForTheTwoBoxes) {
+  const struct {
+    const char* text;
+    const char* magnitude;  // nullptr: not split
+    const char* angle;
+  } cases[] = {
+      {"10∠30°", "10", "30"},
+      {"10∠30", "10", "30"},
+      {"10<-45.5", "10", "-45.5"},
+      {" ( 10 ∠ 30 ° ) ", "10", "30"},
+      {"１０∠３０°", "10", "30"},
+      {"1/3∠-90゜", "1/3", "-90"},
+      {"-10∠30°", "-10", "30"},  // the magnitude box tells of the sign
+      {"10", nullptr, nullptr},
+      {"30°", nullptr, nullptr},
+      {"10∠", nullptr, nullptr},
+      {"10∠abc", nullptr, nullptr},
+      {"10∠30∠40", nullptr, nullptr},
+      {"(10∠30", nullptr, nullptr},
+      {"1+2i", nullptr, nullptr},
+      {"", nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    const std::optional<PolarPieces> pieces = SplitPolarValue(c.text);
+    ASSERT_EQ(pieces.has_value(), c.magnitude != nullptr) << c.text;
+    if (!pieces) continue;
+    EXPECT_EQ(pieces->magnitude, c.magnitude) << c.text;
+    EXPECT_EQ(pieces->angle, c.angle) << c.text;
   }
 }
 

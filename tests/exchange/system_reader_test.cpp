@@ -190,6 +190,7 @@ TEST(ReadSystemText, PolarCells) {
       {"semicolons", "10∠30°;2-1i;10\n10∠-45.5°;0;2∠60°\n", 2, mixed},
       {"runs of blanks", "10∠30°  2-1i  10∠0°\n10∠-45.5°  0  2∠60°\n", 2, mixed},
       {"blanks inside polar entries", "10 ∠ 30 °  2 - 1i  10 ∠0\n10< -45.5  0  2 <60 °\n", 2, mixed},
+      {"the kana degree sign", "10∠30゜  2-1i  10\n10 ∠ -45.5 ゜  0  2∠60゜\n", 2, mixed},
       {"full-width digits", "１０∠３０°\t２－１i\t１０\n１０∠－４５．５°\t０\t２∠６０\n", 2, mixed},
       {"Octave matrix", "[10∠30°, 2-1i, 10∠0°; 10∠-45.5°, 0, 2∠60°]", 2, mixed},
       {"Octave matrix, blanks", "A = [10<30 2-1i 10\n 10<-45.5 0 2<60];", 2, mixed},
