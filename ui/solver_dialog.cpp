@@ -5,6 +5,7 @@
 
 #include "core/number_text.h"
 #include "core/polar_form.h"
+#include "core/polar_text.h"
 #include "exact/thread_memory.h"
 #include "exchange/answer_writer.h"
 #include "exchange/system_reader.h"
@@ -95,7 +96,7 @@ void SolverDialog::DoDataExchange(DataExchange& dx) {
   }
   dx.Text(IDC_EQUATION_LABEL, m_equationText);
   dx.Text(IDC_TERM_LABEL, m_termText);
-  dx.Text(IDC_IMAG, m_imag, imag_.readExact);
+  dx.Text(IDC_IMAG, m_imag, imag_.readExact, IsPolar() ? ReadAngle : ReadNumber);
   TakeExactValue(dx, imag_, m_imag);
 }
 
@@ -281,9 +282,10 @@ void SolverDialog::CyclePanes(bool forward) {
 }
 
 bool SolverDialog::CommitCoefficient() {
+  const bool spread = IsPolar() && SpreadPolarValue();
   const ExchangeResult result = UpdateData(true);
   if (IsPolar()) {
-    StorePolarCell(result);
+    if (StorePolarCell(result) && spread) ShowPolarPartsAsRead();
   } else {
     // Only a part that this exchange read is stored: after a failure the
     // other member may still hold a value read at another cell.
@@ -482,6 +484,7 @@ void SolverDialog::OnKillFocusImag() { CommitPart(imag_); }
 
 bool SolverDialog::CommitPart(PartBox& part) {
   const bool real = &part == &real_;
+  const bool spread = real && IsPolar() && SpreadPolarValue();
   const ExchangeResult result = UpdateData(true);
   if (IsPolar()) {
     const bool stored = StorePolarCell(result);
@@ -489,7 +492,9 @@ bool SolverDialog::CommitPart(PartBox& part) {
     // The box shows the magnitude or angle it was read as, so an angle typed
     // beside a zero magnitude stays for the magnitude typed next; after a
     // failure it shows the stored cell again.
-    if (stored || result.succeeded) {
+    if (spread && stored) {
+      ShowPolarPartsAsRead();
+    } else if (stored || result.succeeded) {
       ShowPart(part, real ? m_real : m_imag, part.readExact ? &*part.readExact : nullptr);
     } else {
       ShowPolarCell();

@@ -139,6 +139,11 @@ class SolverDialog : public Dialog {
   // and only when either box has been typed in: a cell shown and not
   // retyped keeps its value exactly. True when the cell was stored.
   bool StorePolarCell(const ExchangeResult& result);
+  // A whole r∠θ in the magnitude box is split over the two boxes, as if
+  // typed into each, before their exchange. True when it was.
+  bool SpreadPolarValue();
+  // Both part boxes showing the magnitude and angle the exchange read.
+  void ShowPolarPartsAsRead();
   // The shown answer's lines written in the current form.
   void RewriteSolution();
 

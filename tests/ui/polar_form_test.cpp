@@ -174,6 +174,80 @@ TEST_F(PolarFormTest, ANegativeMagnitudeIsRefusedWithAMessageNamingTheBoxAndTheF
   EXPECT_EQ(Focus(), IDC_IMAG);
 }
 
+// The angle box takes "30°" as a calculator's user types it; the
+// imaginary-part box of the rectangular form still takes a number only.
+TEST_F(PolarFormTest, TheAngleBoxTakesADegreeSign) {
+  CommitN("1");
+  ASSERT_TRUE(dialog->SetNumberForm(NumberForm::Polar));
+  TypeAndRight("10");
+  TypeOver("30°");
+  Press(Key::Left);
+  EXPECT_EQ(Bits(Re(1, 1)), Bits(FromPolar(10, 30).re));
+  EXPECT_EQ(Im(1, 1), 5.0);
+  EXPECT_EQ(Text(IDC_IMAG), "30");
+  Press(Key::Right);
+  TypeWithInputMethod("９０　゜");
+  Press(Key::Left);
+  EXPECT_EQ(Bits(Re(1, 1)), Bits(0.0));
+  EXPECT_EQ(Im(1, 1), 10.0);
+  EXPECT_EQ(MessageCount(), 0u);
+  ASSERT_TRUE(dialog->SetNumberForm(NumberForm::Rectangular));
+  Press(Key::Right);
+  TypeOver("30°");
+  Press(Key::Left);
+  ASSERT_EQ(MessageCount(), 1u);
+  EXPECT_EQ(LastMessage(),
+            "数値を入力してください。\r\n係数の虚部には 1 つの数値を入力してください（例: 2.5、-3、1e-4、1/3）。");
+  EXPECT_EQ(Im(1, 1), 10.0);
+}
+
+// A whole r∠θ typed or pasted into the magnitude box stores the cell from
+// both and fills both boxes, whichever way the box is left.
+TEST_F(PolarFormTest, AWholePolarValueInTheMagnitudeBoxFillsBothBoxes) {
+  CommitN("2");
+  ASSERT_TRUE(dialog->SetNumberForm(NumberForm::Polar));
+  TypeAndRight("10∠30°");  // an arrow key
+  EXPECT_EQ(Bits(Re(1, 1)), Bits(FromPolar(10, 30).re));
+  EXPECT_EQ(Im(1, 1), 5.0);
+  EXPECT_EQ(Text(IDC_REAL), "10");
+  EXPECT_EQ(Text(IDC_IMAG), "30");
+  EXPECT_EQ(Focus(), IDC_IMAG);
+  Press(Key::Right);
+  SetClipboardText("(5<-90)");  // pasted, then the box left with Tab
+  window_testing::PressKeyCode(*dialog, 'A', window_testing::kControl);
+  window_testing::PressKeyCode(*dialog, Qt::Key_V, window_testing::kControl);
+  Press(Key::Tab);
+  EXPECT_EQ(Bits(Re(1, 2)), Bits(0.0));
+  EXPECT_EQ(Im(1, 2), -5.0);
+  EXPECT_EQ(Text(IDC_REAL), "5");
+  EXPECT_EQ(Text(IDC_IMAG), "-90");
+  Click(IDC_REAL);
+  TypeOver("1/3∠180゜");  // a click elsewhere; the fraction stays exact on the axis
+  Click(IDC_LISTING);
+  EXPECT_EQ(Re(1, 2), -1.0 / 3.0);
+  const ExactNumber* exact = store->enteredExact.Find(0, 1, CellPart::kRe);
+  ASSERT_NE(exact, nullptr);
+  EXPECT_EQ(*exact, (ExactNumber{true, "1", "3", 0}));
+  EXPECT_EQ(Text(IDC_REAL), "0.333333");
+  EXPECT_EQ(Text(IDC_IMAG), "180");
+  EXPECT_EQ(Text(IDC_LISTING), "<1>  (10∠30°)x[1]+(0.333333∠180°)x[2] = 0\r\n<2>  [ No Data ]\r\n");
+  EXPECT_EQ(MessageCount(), 0u);
+  // A negative magnitude is told as when typed alone, and stores nothing.
+  Click(IDC_REAL);
+  TypeOver("-10∠30");
+  Click(IDC_LISTING);
+  ASSERT_EQ(MessageCount(), 1u);
+  EXPECT_EQ(LastMessage(), kNegativeMagnitudeMessage);
+  EXPECT_EQ(Re(1, 2), -1.0 / 3.0);
+  // The rectangular real-part box does not read a polar value.
+  ASSERT_TRUE(dialog->SetNumberForm(NumberForm::Rectangular));
+  Click(IDC_REAL);
+  TypeOver("10∠30°");
+  Click(IDC_LISTING);
+  ASSERT_EQ(MessageCount(), 2u);
+  EXPECT_NE(LastMessage().find("係数の実部には"), std::string::npos) << LastMessage();
+}
+
 // An angle typed first, beside a zero magnitude, stays in its box for the
 // magnitude typed next.
 TEST_F(PolarFormTest, AnAngleTypedBeforeItsMagnitudeIsKept) {

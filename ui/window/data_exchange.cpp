@@ -30,7 +30,7 @@ std::string BoxName(const Dialog& dialog, int number) {
 
 // A number written with a decimal comma: the text reads as a number once
 // its commas (ASCII, full-width or ideographic) are points.
-bool HasDecimalComma(const std::string& text) {
+bool HasDecimalComma(const std::string& text, DataExchange::NumberReader read) {
   std::string pointed;
   bool comma = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -45,7 +45,7 @@ bool HasDecimalComma(const std::string& text) {
       pointed += text[i];
     }
   }
-  return comma && ParseNumber(pointed).has_value();
+  return comma && read(pointed, nullptr).has_value();
 }
 
 // A temporary handle on box `number`, for the Text calls.
@@ -93,20 +93,20 @@ void DataExchange::Text(int number, double& value) {
   Text(number, value, exact);
 }
 
-void DataExchange::Text(int number, double& value, std::optional<ExactNumber>& exact) {
+void DataExchange::Text(int number, double& value, std::optional<ExactNumber>& exact, NumberReader read) {
   if (Failed()) return;
   lastControl_ = number;
   EditBox box = BoxOf(dialog_, number);
   if (saving_) {
     const std::string text = box.GetWindowText();
     NumberFault fault = NumberFault::kNotANumber;
-    std::optional<NumberReading> parsed = ReadNumber(text, &fault);
+    std::optional<NumberReading> parsed = read(text, &fault);
     if (!parsed) {
       const std::string name = BoxName(dialog_, number);
       std::string form = name + "には 1 つの数値を入力してください（例: 2.5、-3、1e-4、1/3）。";
       if (fault == NumberFault::kZeroDenominator) {
         form = name + "の分数の分母には 0 以外の数を入力してください（例: 1/3）。";
-      } else if (HasDecimalComma(text)) {
+      } else if (HasDecimalComma(text, read)) {
         form = name + "の小数点は「.」です（例: 1.5）。";
       }
       Fail(number, std::string(kNotANumber) + "\r\n" + form);

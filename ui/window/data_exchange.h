@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "core/exact_number.h"
+#include "core/number_parsing.h"
 
 class Dialog;
 class EditBox;
@@ -60,8 +61,11 @@ class DataExchange {
   void Text(int number, double& value);
   void Text(int number, std::string& value);
   // A number and, saving, its exact value where its double does not hold
-  // it (a fraction, a long decimal), else nullopt.
-  void Text(int number, double& value, std::optional<ExactNumber>& exact);
+  // it (a fraction, a long decimal), else nullopt. `read` reads the text
+  // (an angle box's reader also takes a degree sign); the messages are the
+  // same.
+  using NumberReader = std::optional<NumberReading> (*)(std::string_view, NumberFault*);
+  void Text(int number, double& value, std::optional<ExactNumber>& exact, NumberReader read = ReadNumber);
 
   // Saving only: fails unless lo <= value <= hi, blaming the box of the
   // Text call just before it.
