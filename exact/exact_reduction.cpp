@@ -233,7 +233,30 @@ class Reduction {
 Complex NearestComplex(const fmpz* re, const fmpz* im, const fmpz_t den, bool negate) {
   const double r = NearestDouble(re, den);
   const double i = NearestDouble(im, den);
-  return negate ? Complex{-r, -i} : Complex{r, i};
+  // 0 - v, not -v: a zero part stays +0, as rounding the negated fraction gives.
+  return negate ? Complex{0.0 - r, 0.0 - i} : Complex{r, i};
+}
+
+SolutionValues NearestValuesOf(const ExactSolution::Data& data) {
+  SolutionValues values;
+  values.consistent = data.consistent;
+  values.n = data.n;
+  if (!data.consistent) return values;
+  const int r = static_cast<int>(data.pivots.size());
+  values.parameters = data.n - r;
+  values.parts.resize(std::size_t(data.n) * std::size_t(values.parameters + 1));
+  const fmpz* den = data.x.denominator.get();
+  for (int k = 0; k < r; ++k) {
+    const int q = data.pivots[k];
+    values.At(q, 0) =
+        NearestComplex(data.x.numerators.re.at(k, 0), data.x.numerators.im.at(k, 0), den, false);
+    for (int t = 1; t <= values.parameters; ++t) {
+      values.At(q, t) =
+          NearestComplex(data.x.numerators.re.at(k, t), data.x.numerators.im.at(k, t), den, true);
+    }
+  }
+  for (int t = 1; t <= values.parameters; ++t) values.At(data.freeOrder[t - 1], t).set(1.0, 0.0);
+  return values;
 }
 
 void FillStore(EquationStore& store, const ExactSolution::Data& data) {
@@ -242,17 +265,10 @@ void FillStore(EquationStore& store, const ExactSolution::Data& data) {
   store.coefficientRank = r;
   store.augmentedRank = data.consistent ? r : r + 1;
   if (!data.consistent) return;
-  const fmpz* den = data.x.denominator.get();
-  for (int k = 0; k < r; ++k) {
-    const int q = data.pivots[k];
-    store.solution[q][0] =
-        NearestComplex(data.x.numerators.re.at(k, 0), data.x.numerators.im.at(k, 0), den, false);
-    for (int t = 1; t <= n - r; ++t) {
-      store.solution[q][t] =
-          NearestComplex(data.x.numerators.re.at(k, t), data.x.numerators.im.at(k, t), den, true);
-    }
+  const SolutionValues& values = data.nearest;
+  for (int q = 0; q < n; ++q) {
+    for (int t = 0; t <= values.parameters; ++t) store.solution[q][t] = values.At(q, t);
   }
-  for (int t = 1; t <= n - r; ++t) store.solution[data.freeOrder[t - 1]][t].set(1.0, 0.0);
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j <= n; ++j) store.matrixA[i][j].set(0.0, 0.0);
   }
@@ -301,6 +317,7 @@ std::optional<ExactSolution> SolveSystemExactly(EquationStore& store, int n,
     data->pivots = profile.pivots;
     data->freeOrder = reduction.FreeColumns();
     data->x = std::move(*solution);
+    data->nearest = NearestValuesOf(*data);
     FillStore(store, *data);
     return ExactSolution(std::move(data));
   }

@@ -121,6 +121,8 @@ std::optional<std::string> ExactSolution::SymPyText(const WorkControl& work) con
   return Lines(false, kSymPy, work);
 }
 
+const SolutionValues& ExactSolution::KeptNearestValues() const { return data_->nearest; }
+
 SolutionValues ExactSolution::NearestValues() const { return *NearestValues(WorkControl()); }
 
 std::optional<SolutionValues> ExactSolution::NearestValues(const WorkControl& work) const {

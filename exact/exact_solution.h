@@ -42,6 +42,9 @@ class ExactSolution {
   // The double nearest to each part.
   SolutionValues NearestValues() const;
   std::optional<SolutionValues> NearestValues(const WorkControl& work) const;
+  // The same values, kept from the reduction: no big-number work, so the
+  // window's thread can show them in another number form at once.
+  const SolutionValues& KeptNearestValues() const;
 
  private:
   // False when `work` cancels partway.

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "core/solution_values.h"
 #include "exact/dixon_solve.h"
 #include "exact/exact_solution.h"
 
@@ -19,6 +20,8 @@ struct ExactSolution::Data {
   std::vector<int> pivots;
   std::vector<int> freeOrder;
   LiftedSolution x{0, 0};
+  // The double nearest to each part, worked out once by the reduction.
+  SolutionValues nearest;
 
   // The part of x[q + 1] in column `column` of the solution (0 the constant,
   // k >= 1 the coefficient of t[k]), in lowest terms.

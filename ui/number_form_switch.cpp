@@ -58,7 +58,9 @@ bool SolverDialog::StorePolarCell(const ExchangeResult& result) {
 
 void SolverDialog::RewriteSolution() {
   if (exact_ == nullptr || TaskRunning()) return;
-  const SolutionValues values = exact_->NearestValues();
+  // Kept from the reduction: turning a large answer's fractions into doubles
+  // again would hold the window for seconds.
+  const SolutionValues& values = exact_->KeptNearestValues();
   if (!values.consistent) return;  // "解なし" has no numbers
   for (int q = 0; q < values.n; ++q) {
     for (int column = 0; column <= values.parameters; ++column) store_.solution[q][column] = values.At(q, column);

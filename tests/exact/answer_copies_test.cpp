@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <cstdlib>
 #include <random>
 
@@ -123,6 +124,11 @@ void ExpectCopiesAgree(const ExactSolution& exact) {
       EXPECT_EQ(values.At(q, k).im, NearestDouble(fmpq_numref(value.im), fmpq_denref(value.im)));
     }
   }
+  // The values kept from the reduction are the same doubles, zero signs too.
+  const SolutionValues& kept = exact.KeptNearestValues();
+  ASSERT_EQ(kept.parameters, values.parameters);
+  ASSERT_EQ(kept.parts.size(), values.parts.size());
+  EXPECT_EQ(std::memcmp(kept.parts.data(), values.parts.data(), values.parts.size() * sizeof(Complex)), 0);
 }
 
 TEST(AnswerCopies, ReadBackToTheSameExactValues) {
@@ -150,6 +156,11 @@ TEST(AnswerCopies, ReadBackToTheSameExactValues) {
       ExpectCopiesAgree(exact);
     }
   }
+}
+
+TEST(AnswerCopies, AParameterWithARealCoefficientKeepsPositiveZeros) {
+  // x[1] = 1-t[1]: the coefficient's imaginary part is a zero negated.
+  ExpectCopiesAgree(Solve({{C(1), C(1), C(1)}, {C(2), C(2), C(2)}}));
 }
 
 TEST(AnswerCopies, TheFractionReaderRefusesWhatReadsTwoWays) {
