@@ -92,16 +92,17 @@ void AppendTerm(std::string& text, const fmpq_t re, const fmpq_t im, int j, bool
     } else if (!first) {
       text += '+';
     }
-    if (!whole) text += '(';
+    // Without a multiplication sign "3it[1]" could read as 3 times a name
+    // "it": an imaginary coefficient is bracketed as a fraction is.
+    const bool bracketed = !whole || (imaginary && *notation.times == '\0');
+    if (bracketed) text += '(';
     if (imaginary) {
       AppendImaginary(text, part, notation);
     } else if (!fmpz_is_one(part) || !whole) {
       AppendInteger(text, part);
     }
-    if (!whole) {
-      AppendDenominator(text, v.d.get());
-      text += ')';
-    }
+    if (!whole) AppendDenominator(text, v.d.get());
+    if (bracketed) text += ')';
     if (imaginary || !whole || !fmpz_is_one(part)) text += notation.times;
   }
   notation.parameter(text, j);
