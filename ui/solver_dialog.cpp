@@ -139,10 +139,9 @@ bool SolverDialog::OnInitDialog() {
       {"厳密解を分数でコピー(&F)", answerShown, [this] { CopyExactFractions(); }},
       {"解を数値でコピー(&N)", answerShown,
        [this] {
-         CopyAnswer([](const ExactSolution& exact, const WorkControl& work) -> std::optional<std::string> {
-           const std::optional<SolutionValues> values = exact.NearestValues(work);
-           if (!values) return std::nullopt;
-           return WriteAnswerMatrices(*values);
+         // The reduction kept the nearest doubles; only writing them is left.
+         CopyAnswer([](const ExactSolution& exact, const WorkControl&) -> std::optional<std::string> {
+           return WriteAnswerMatrices(exact.KeptNearestValues());
          });
        }},
       {"解を SymPy 形式でコピー(&S)", answerShown,
