@@ -179,8 +179,7 @@ std::optional<NumberReading> ReadDecimal(std::string_view token, NumberFault* fa
   // An underflow (errno ERANGE, finite result) rounds as usual.
   NumberReading reading;
   reading.value = value;
-  if (!form->digits.empty() && !(value != 0.0 && IsShortestDecimalOf(value, form->negative,
-                                                                      form->digits, form->exponent))) {
+  if (!form->digits.empty()) {
     reading.exact = ExactBeside(value, {form->negative, std::move(form->digits), "1", form->exponent});
   }
   return reading;
