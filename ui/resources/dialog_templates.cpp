@@ -31,18 +31,27 @@ ControlTemplate Anchored(ControlTemplate control, const ControlAnchor& anchor) {
   return control;
 }
 
-DialogTemplate MakeSolverDialogTemplate() {
-  using K = ControlKind;
-  constexpr int none = kNoControlNumber;
+// What every window of the program shares: the dialog font, the origin, no
+// minimise box unless the window asks for one.
+DialogTemplate WindowFrame(int resource, const char* caption, int width, int height) {
   DialogTemplate t;
-  t.resource = IDD_SOLVER_DIALOG;
-  t.caption = "Kesto Vantor for Windows95   ver2.1";
+  t.resource = resource;
+  t.caption = caption;
   t.fontName = kDialogFont;
   t.pointSize = 9;
   t.x = 0;
   t.y = 0;
-  t.width = 305;
-  t.height = 251;
+  t.width = width;
+  t.height = height;
+  t.minimizeBox = false;
+  return t;
+}
+
+DialogTemplate MakeSolverDialogTemplate() {
+  using K = ControlKind;
+  constexpr int none = kNoControlNumber;
+  DialogTemplate t =
+      WindowFrame(IDD_SOLVER_DIALOG, "Kesto Vantor for Windows95   ver2.1", 305, 251);
   t.minimizeBox = true;
   t.sizingBorder = true;
   t.maximizeBox = true;
@@ -90,16 +99,7 @@ DialogTemplate MakeSolverDialogTemplate() {
 DialogTemplate MakeAboutDialogTemplate() {
   using K = ControlKind;
   constexpr int none = kNoControlNumber;
-  DialogTemplate t;
-  t.resource = IDD_ABOUTBOX;
-  t.caption = "■Version Information - Kesto Vantor";
-  t.fontName = kDialogFont;
-  t.pointSize = 9;
-  t.x = 0;
-  t.y = 0;
-  t.width = 215;
-  t.height = 43;
-  t.minimizeBox = false;
+  DialogTemplate t = WindowFrame(IDD_ABOUTBOX, "■Version Information - Kesto Vantor", 215, 43);
   t.controls = {
       {K::Icon, none, "", 11, 10, 20, 20, kStyleNone, IDR_MAINFRAME, "Kesto Vantor のアイコン"},
       {K::StaticText, none, "Kesto Vantor for Windows95  Ver2.1", 40, 9, 130, 8,
@@ -113,16 +113,7 @@ DialogTemplate MakeAboutDialogTemplate() {
 
 DialogTemplate MakeHelpWindowTemplate() {
   using K = ControlKind;
-  DialogTemplate t;
-  t.resource = IDD_HELP;
-  t.caption = kHelpCaption;
-  t.fontName = kDialogFont;
-  t.pointSize = 9;
-  t.x = 0;
-  t.y = 0;
-  t.width = 160;
-  t.height = 100;
-  t.minimizeBox = false;
+  DialogTemplate t = WindowFrame(IDD_HELP, kHelpCaption, 160, 100);
   t.sizingBorder = true;
   t.maximizeBox = true;
   t.controls = {
