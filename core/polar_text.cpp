@@ -52,14 +52,10 @@ void AppendPolarLaterTerm(std::string& text, double re, double im) { AppendPolar
 
 namespace {
 
-bool EndsWith(std::string_view s, std::string_view tail) {
-  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
-
 std::string_view WithoutDegreeSign(std::string_view s) {
   s = Trimmed(s);
   for (const std::string_view sign : {kDegreeSign, kKanaDegreeSign}) {
-    if (EndsWith(s, sign)) return Trimmed(s.substr(0, s.size() - sign.size()));
+    if (s.ends_with(sign)) return Trimmed(s.substr(0, s.size() - sign.size()));
   }
   return s;
 }

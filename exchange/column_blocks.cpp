@@ -10,8 +10,6 @@ struct ColumnHead {
   long last = 0;
 };
 
-bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
-
 // A run of digits and the blanks after it, as a number capped far above
 // any column count.
 bool ReadColumnNumber(std::string_view& text, long& number) {
@@ -30,18 +28,18 @@ std::optional<ColumnHead> ReadColumnHead(std::string_view text) {
   text = TrimTextBlanks(text);
   if (!text.empty() && text.back() == ':') text = TrimTextBlanks(text.substr(0, text.size() - 1));
   ColumnHead head;
-  if (StartsWith(text, "Columns ")) {
+  if (text.starts_with("Columns ")) {
     text = TrimTextBlanks(text.substr(8));
     if (!ReadColumnNumber(text, head.first)) return std::nullopt;
-    if (StartsWith(text, "through ")) {
+    if (text.starts_with("through ")) {
       text = TrimTextBlanks(text.substr(8));
-    } else if (StartsWith(text, "and ")) {
+    } else if (text.starts_with("and ")) {
       text = TrimTextBlanks(text.substr(4));
     } else {
       return std::nullopt;
     }
     if (!ReadColumnNumber(text, head.last) || head.last <= head.first) return std::nullopt;
-  } else if (StartsWith(text, "Column ")) {
+  } else if (text.starts_with("Column ")) {
     text = TrimTextBlanks(text.substr(7));
     if (!ReadColumnNumber(text, head.first)) return std::nullopt;
     head.last = head.first;

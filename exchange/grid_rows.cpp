@@ -45,19 +45,14 @@ void ReadEmptyCellsAsZero(std::vector<TextRow>& rows) {
   }
 }
 
-bool StartsWith(std::string_view s, std::string_view head) { return s.substr(0, head.size()) == head; }
-bool EndsWith(std::string_view s, std::string_view tail) {
-  return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
-
 // A polar entry written with blanks, "10 ∠ 30 °": the pieces after the
 // magnitude open with the angle sign or the degree sign, and the magnitude
 // or the sign alone ends with the angle sign.
 bool ContinuesPolar(std::string_view token) {
-  return token.front() == '<' || StartsWith(token, kAngleSign) || StartsWith(token, kDegreeSign) ||
-         StartsWith(token, kKanaDegreeSign);
+  return token.front() == '<' || token.starts_with(kAngleSign) || token.starts_with(kDegreeSign) ||
+         token.starts_with(kKanaDegreeSign);
 }
-bool AwaitsAngle(std::string_view token) { return token.back() == '<' || EndsWith(token, kAngleSign); }
+bool AwaitsAngle(std::string_view token) { return token.back() == '<' || token.ends_with(kAngleSign); }
 
 }  // namespace
 
