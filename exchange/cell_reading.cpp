@@ -36,8 +36,6 @@ std::optional<NumberReading> ReadPart(std::string_view text) {
   return ReadNumber(text);
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // SymPy writes its unit as a factor, "2*I", "1 + 2*I": the "*" after a
 // number goes.
 void DropSymPyTimes(std::string_view& beforeUnit) {

@@ -33,5 +33,6 @@ bool HasNegativeMagnitude(std::string_view folded);
 // ASCII space, tab and the line ends that can remain inside a bracketed text.
 inline bool IsTextBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 inline bool IsSign(char c) { return c == '+' || c == '-'; }
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view TrimTextBlanks(std::string_view s);

@@ -21,8 +21,6 @@ struct Equation {
   ExactParts constantExact;
 };
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The decimal number of a run of digits (blanks around allowed), capped so
 // that a long run cannot overflow; nullopt when it is not one.
 std::optional<int> ReadIndex(std::string_view text) {
