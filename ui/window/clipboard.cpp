@@ -66,6 +66,11 @@ ClipboardSource* SetClipboardSource(ClipboardSource* source) {
   return previous;
 }
 
+bool ClipboardIsForeignX11() {
+  return QGuiApplication::platformName() == QLatin1String("xcb") &&
+         !QApplication::clipboard()->ownsClipboard();
+}
+
 void SetClipboardText(const std::string& utf8) {
   QApplication::clipboard()->setText(QString::fromStdString(utf8));
 }
@@ -81,8 +86,7 @@ bool ReadClipboardForPaste(Dialog& dialog, std::size_t limit,
   ClipboardSource* standIn = CurrentSource();
   // Another program's clipboard on X11 is read by our own reader, which can
   // tell an owner that does not answer and stops at the limit.
-  const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb") &&
-                   !QApplication::clipboard()->ownsClipboard();
+  const bool x11 = ClipboardIsForeignX11();
   if (standIn == nullptr && !x11) {
     done(ReadThroughToolkit(limit));
     return true;

@@ -13,6 +13,10 @@ class Dialog;
 
 void SetClipboardText(const std::string& utf8);
 
+// True where the clipboard belongs to another program on X11: its data is
+// only had by asking that program, whole.
+bool ClipboardIsForeignX11();
+
 // The clipboard's text, UTF-8; nullopt when it holds no text.
 std::optional<std::string> ClipboardText();
 

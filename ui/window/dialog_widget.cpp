@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "ui/window/anchored_layout.h"
+#include "ui/window/clipboard.h"
 #include "ui/window/paint_context.h"
 
 // --- Modal runs -----------------------------------------------------------
@@ -261,8 +262,7 @@ void PopupEditMenu(QWidget* box, const std::vector<MenuCommand>& commands,
   // Another program's text on X11 would be fetched and converted whole
   // just to see that it is not empty (a huge one would take all memory):
   // that it is text is enough there.
-  const bool foreign = QGuiApplication::platformName() == QLatin1String("xcb") &&
-                       !QApplication::clipboard()->ownsClipboard();
+  const bool foreign = ClipboardIsForeignX11();
   const bool canPaste =
       clip != nullptr && clip->hasText() && (foreign || !clip->text().isEmpty());
   const bool editable = !t.readOnly;
